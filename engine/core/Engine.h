@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+// Builds a scene by name into the (emptied) scene; returns false after logging why.
+using SceneBuilder = std::function<bool(const std::string& sceneName, Scene& scene)>;
+
+// Owns the clock, the scheduler, the live scene and the modules, and runs the frame:
+//  (a) queued starts  (b) physics steps  (c) input  (d) updates, then tweens
+//  (e) due delayed calls and waits  (f) agents and animators  (g) late updates
+//  (h) destructions  (i) UI layout  (j) render  (k) GUI  (l) end-of-frame waits  (m) scene load
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] const Time& time() const { return time_; }
+    [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+    [[nodiscard]] Scene& scene() { return *scene_; }
+
+    template <class M>
+    M& AddModule(std::unique_ptr<M> module) {
+        M& ref = *module;
+        modules_.push_back({std::type_index(typeid(M)), std::move(module)});
+        ref.OnAdded(*this);
+        return ref;
+    }
+    template <class M>
+    [[nodiscard]] M* GetModule() const {
+        for (const auto& entry : modules_)
+            if (auto* typed = dynamic_cast<M*>(entry.module.get())) return typed;
+        return nullptr;
+    }
+
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+    // Requests a scene by name; carried out at the end of the current frame (or at once when no
+    // frame is running).
+    void LoadScene(const std::string& sceneName);
+    [[nodiscard]] bool SceneLoadPending() const { return !pendingScene_.empty(); }
+    // Builds a scene now, outside the frame (start-up). False when the builder failed.
+    bool LoadSceneNow(const std::string& sceneName);
+
+    // One frame of `realSeconds` of wall time.
+    void Frame(float realSeconds);
+    [[nodiscard]] bool InFrame() const { return inFrame_; }
+
+    void Pause();  // focus loss / sent to background: modules commit saved data
+    void Quit();   // quit steps, then disable and destroy of everything, then modules' quit
+    void RequestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+
+private:
+    struct ModuleEntry {
+        std::type_index type;
+        std::unique_ptr<EngineModule> module;
+    };
+    template <class F>
+    void ForModules(F&& f) {
+        for (auto& entry : modules_) f(*entry.module);
+    }
+    void DoSceneLoad(const std::string& sceneName);
+
+    Time time_;
+    Scheduler scheduler_;
+    std::vector<ModuleEntry> modules_;
+    std::unique_ptr<Scene> scene_;
+    SceneBuilder sceneBuilder_;
+    std::string pendingScene_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine
