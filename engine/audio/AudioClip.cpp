@@ -5,7 +5,6 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
