@@ -13,7 +13,7 @@ namespace testing_support {
 
 // A headless engine stepped at a fixed 1/60 s; fails the test on any unexpected error line.
 class EngineFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
