@@ -1,0 +1,20 @@
+#include "engine/navigation/NavPath.h"
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+float NavPath::Length() const {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        length += glm::distance(corners[i - 1], corners[i]);
+    }
+    return length;
+}
+
+void NavPath::Clear() {
+    status = NavPathStatus::Failed;
+    corners.clear();
+}
+
+}  // namespace engine
