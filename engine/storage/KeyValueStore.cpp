@@ -270,7 +270,8 @@ Check KeyValueStore::Impl::ReadEntries(ValueMap& disk, bool fileExisted) {
 
     Statement select;
     code = Prepare(handle, "SELECT key, value FROM entries", select);
-    if (code == SQLITE_OK) code = Prepare(handle, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", upsert);
+    if (code == SQLITE_OK)
+        code = Prepare(handle, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", upsert);
     if (code == SQLITE_OK) code = Prepare(handle, "DELETE FROM entries", deleteAll);
     if (code == SQLITE_OK) code = Prepare(handle, "BEGIN IMMEDIATE", begin);
     if (code == SQLITE_OK) code = Prepare(handle, "COMMIT", commit);

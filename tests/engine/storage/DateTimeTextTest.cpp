@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(DateTimeTextTest, WritesTheFixedFormInLocalTime) {
-    const auto time = system_clock::from_time_t(1709251199) + std::chrono::milliseconds(900);  // 2024-02-29 23:59:59.9 UTC
+    // 2024-02-29 23:59:59.9 UTC: a leap day, and a fraction that must not round up.
+    const auto time = system_clock::from_time_t(1709251199) + std::chrono::milliseconds(900);
     EXPECT_EQ(DateTimeText::Format(time), "02/29/2024 23:59:59");
     UseZone("XYZ-9");  // nine hours east of UTC
     EXPECT_EQ(DateTimeText::Format(time), "03/01/2024 08:59:59");
@@ -42,7 +43,8 @@ TEST_F(DateTimeTextTest, ParsingGivesBackTheWrittenTime) {
     for (const char* zone : {"UTC0", "EST5EDT,M3.2.0,M11.1.0", "XYZ-9"}) {
         SCOPED_TRACE(zone);
         UseZone(zone);
-        for (const std::time_t t : {std::time_t{0}, std::time_t{951782400}, std::time_t{1700000000}, std::time_t{4102444799}}) {
+        // 1970, 2000-02-29, 2023-11-14, 2099-12-31 23:59:59 UTC
+        for (const std::time_t t : {0L, 951782400L, 1700000000L, 4102444799L}) {
             const auto time = system_clock::from_time_t(t);
             const std::string text = DateTimeText::Format(time);
             const auto parsed = DateTimeText::TryParse(text);
