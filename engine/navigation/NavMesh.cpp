@@ -283,7 +283,9 @@ bool NavMesh::Bake(const NavMeshInput& input, const NavMeshBuildSettings& settin
     cfg.walkableSlopeAngle = settings.agentMaxSlopeDegrees;
     cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    // Nearest whole cell rather than Recast's usual round-up: at 0.25 m cells a 0.35 m radius
+    // would erode 0.5 m from every wall and close the gaps a 0.7 m wide agent fits through.
+    cfg.walkableRadius = static_cast<int>(std::lround(settings.agentRadius / cfg.cs));
     cfg.maxEdgeLen = static_cast<int>(settings.edgeMaxLength / cfg.cs);
     cfg.maxSimplificationError = settings.edgeMaxError;
     cfg.minRegionArea = static_cast<int>(settings.regionMinSize * settings.regionMinSize);

@@ -7,7 +7,7 @@ namespace engine {
 struct NavMeshBuildSettings {
     float cellSize = 0.25f;           // horizontal voxel size
     float cellHeight = 0.2f;          // vertical voxel size
-    float agentRadius = 0.35f;        // walkable area is kept this far from walls
+    float agentRadius = 0.35f;        // walkable area is kept this far from walls, to the nearest cell
     float agentHeight = 1.8f;         // minimum free height above walkable ground
     float agentMaxClimb = 0.4f;       // highest step an agent walks up or down
     float agentMaxSlopeDegrees = 45.0f;
