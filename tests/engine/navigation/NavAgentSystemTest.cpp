@@ -170,6 +170,19 @@ TEST_F(NavAgentSystemTest, AutoBrakingSlowsBeforeTheEndAndWithoutItTheAgentArriv
     }
 }
 
+TEST_F(NavAgentSystemTest, ALongFrameDoesNotCarryTheAgentPastTheEnd) {
+    NavAgentParams params = Walker();
+    params.autoBraking = false;
+    params.acceleration = 1000.0f;
+    params.stoppingDistance = 0.0f;
+    const NavAgentId id = agents.Add(params, {1.0f, 0.0f, 3.0f});
+    ASSERT_TRUE(agents.SetDestination(id, {2.0f, 0.0f, 3.0f}));
+    agents.Update(1.0f);  // 1.5 m of travel for 1 m of path
+    EXPECT_NEAR(agents.Position(id).x, 2.0f, 1e-3f);
+    EXPECT_EQ(agents.RemainingDistance(id), 0.0f);
+    EXPECT_EQ(agents.Velocity(id), glm::vec3(0.0f));
+}
+
 TEST_F(NavAgentSystemTest, HeadingTurnsAtTheAngularSpeedOnlyWhileMoving) {
     NavAgentParams params = Walker();
     params.angularSpeed = 90.0f;
