@@ -128,11 +128,21 @@ std::string SettingsError(const NavMeshBuildSettings& s) {
     const auto bad = [](const char* field, const char* rule) {
         return std::string("navigation bake: setting ") + field + " must be " + rule;
     };
-    if (!(s.cellSize > 0.0f && std::isfinite(s.cellSize))) return bad("cellSize", "positive");
-    if (!(s.cellHeight > 0.0f && std::isfinite(s.cellHeight))) return bad("cellHeight", "positive");
-    if (!(s.agentHeight > 0.0f && std::isfinite(s.agentHeight))) return bad("agentHeight", "positive");
-    if (!(s.agentRadius >= 0.0f && std::isfinite(s.agentRadius))) return bad("agentRadius", "zero or more");
-    if (!(s.agentMaxClimb >= 0.0f && std::isfinite(s.agentMaxClimb))) return bad("agentMaxClimb", "zero or more");
+    if (!(s.cellSize > 0.0f && std::isfinite(s.cellSize))) {
+        return bad("cellSize", "positive");
+    }
+    if (!(s.cellHeight > 0.0f && std::isfinite(s.cellHeight))) {
+        return bad("cellHeight", "positive");
+    }
+    if (!(s.agentHeight > 0.0f && std::isfinite(s.agentHeight))) {
+        return bad("agentHeight", "positive");
+    }
+    if (!(s.agentRadius >= 0.0f && std::isfinite(s.agentRadius))) {
+        return bad("agentRadius", "zero or more");
+    }
+    if (!(s.agentMaxClimb >= 0.0f && std::isfinite(s.agentMaxClimb))) {
+        return bad("agentMaxClimb", "zero or more");
+    }
     if (!(s.agentMaxSlopeDegrees >= 0.0f && s.agentMaxSlopeDegrees < 90.0f)) {
         return bad("agentMaxSlopeDegrees", "from 0 up to (not including) 90");
     }
