@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/UiDrawList.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Id of a mesh uploaded with Renderer::CreateMesh; 0 means "use the primitive kind".
+using MeshId = std::uint32_t;
+
+// A light in world space. Colours are sRGB; intensity multiplies the colour.
+struct RenderLight {
+    enum class Kind { Directional, Point, Spot };
+    Kind kind = Kind::Point;
+    glm::vec3 position{0.0f};                    // point and spot
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};      // where the light shines (directional, spot)
+    glm::vec3 color{1.0f};
+    float intensity = 1.0f;
+    float range = 10.0f;                         // point and spot: no light beyond it
+    float spotAngleDegrees = 30.0f;              // spot: full cone angle
+    bool enabled = true;
+};
+
+// Distance fog, computed per pixel from the camera distance. Colour is sRGB.
+// Linear: none before `start`, full at `end`. Exponential: 1 - exp(-density * distance).
+struct RenderFog {
+    enum class Mode { Off, Linear, Exponential };
+    Mode mode = Mode::Off;
+    glm::vec3 color{0.05f, 0.06f, 0.09f};
+    float start = 5.0f;
+    float end = 40.0f;
+    float density = 0.05f;
+};
+
+// A view into the frame, placed by its world position and rotation in the engine's axes:
+// +y up, and a camera with no rotation looks along +z with +x to its right (so, seen from
+// above with +z up, +x is to the right). The viewport is in fractions of the drawable with
+// origin bottom-left; aspect comes from the viewport's pixel size. Cameras draw in increasing
+// `depth` (ties keep list order), each into its own viewport, so a later camera with a small
+// viewport draws a picture-in-picture.
+struct RenderCamera {
+    enum class Clear { ColorAndDepth, DepthOnly, None };
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float fovYDegrees = 60.0f;
+    float nearPlane = 0.3f;
+    float farPlane = 1000.0f;
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
+    Clear clear = Clear::ColorAndDepth;
+    glm::vec4 clearColor{0.02f, 0.02f, 0.035f, 1.0f};  // sRGB
+    float depth = 0.0f;
+    std::uint32_t cullingMask = 0xFFFFFFFFu;     // bit n draws items on layer n
+};
+
+// One mesh to draw: a primitive (or an uploaded mesh when `mesh` is not 0), its object-to-world
+// matrix (in the axes of RenderCamera), its material and its layer (0..31, tested against each
+// camera's culling mask).
+struct MeshDrawItem {
+    PrimitiveKind primitive = PrimitiveKind::Box;
+    MeshId mesh = 0;
+    glm::mat4 model{1.0f};
+    Material material;
+    int layer = 0;
+};
+
+// Everything one frame draws: every camera renders the mesh items with the lights, ambient
+// and fog; then the UI list draws over the whole drawable in command order.
+struct RenderFrame {
+    static constexpr int kMaxLights = 8;  // enabled lights past this many are ignored
+
+    std::vector<RenderCamera> cameras;
+    std::vector<RenderLight> lights;
+    glm::vec3 ambient{0.34f, 0.36f, 0.46f};  // sRGB; lights surfaces no light reaches
+    RenderFog fog;
+    std::vector<MeshDrawItem> items;
+    UiDrawList ui;
+};
+
+// What the last frame did. itemSeen[i] is true when item i fell inside the view volume of at
+// least one camera whose mask includes its layer (no occlusion test).
+struct RenderStats {
+    int drawCalls = 0;
+    int itemsDrawn = 0;
+    std::vector<bool> itemSeen;
+};
+
+}  // namespace engine

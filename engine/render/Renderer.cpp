@@ -1,0 +1,714 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/UiRenderer.h"
+
+#include <epoxy/gl.h>
+#include <glm/common.hpp>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kLitVertexShader = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProj;
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+// Colours arrive already linear; the result is encoded back to sRGB here because the default
+// framebuffer of GL ES has no sRGB switch.
+constexpr const char* kLitFragmentShader = R"(
+#define MAX_LIGHTS 8
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform vec3 u_emissive;
+uniform int u_hasTexture;
+uniform sampler2D u_texture;
+uniform vec4 u_uvTransform;
+uniform float u_outline;
+uniform vec3 u_rimColor;
+uniform vec3 u_cameraPos;
+uniform vec3 u_ambient;
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[MAX_LIGHTS];
+uniform vec4 u_lightDirection[MAX_LIGHTS];
+uniform vec4 u_lightColor[MAX_LIGHTS];
+uniform int u_fogMode;
+uniform vec3 u_fogColor;
+uniform vec3 u_fogParams;
+out vec4 fragColor;
+
+void main() {
+    vec3 n = normalize(v_normal);
+    vec3 toCamera = u_cameraPos - v_worldPos;
+    float distance = length(toCamera);
+    vec3 v = toCamera / max(distance, 1e-4);
+    vec4 base = u_color;
+    if (u_hasTexture == 1) {
+        vec4 texel = texture(u_texture, v_uv * u_uvTransform.xy + u_uvTransform.zw);
+        base *= vec4(pow(texel.rgb, vec3(2.2)), texel.a);
+    }
+    // A little more ambient from above than from below gives unlit faces some shape.
+    vec3 diffuse = u_ambient * (0.8 + 0.2 * n.y);
+    vec3 specular = vec3(0.0);
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+        if (i >= u_lightCount) {
+            break;
+        }
+        vec3 l;
+        float attenuation = 1.0;
+        if (u_lightPosition[i].w < 0.5) {
+            l = -u_lightDirection[i].xyz;
+        } else {
+            vec3 d = u_lightPosition[i].xyz - v_worldPos;
+            float dist = length(d);
+            l = d / max(dist, 1e-4);
+            float r = dist / u_lightDirection[i].w;
+            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
+            attenuation *= attenuation;
+            if (u_lightPosition[i].w > 1.5) {
+                float c = dot(-l, u_lightDirection[i].xyz);
+                attenuation *= smoothstep(u_lightColor[i].w, mix(u_lightColor[i].w, 1.0, 0.25), c);
+            }
+        }
+        float ndl = max(dot(n, l), 0.0);
+        vec3 radiance = u_lightColor[i].rgb * attenuation;
+        diffuse += radiance * ndl;
+        if (ndl > 0.0) {
+            vec3 h = normalize(l + v);
+            specular += radiance * pow(max(dot(n, h), 0.0), 32.0) * 0.08;
+        }
+    }
+    vec3 color = base.rgb * diffuse + specular + u_emissive;
+    float rim = 1.0 - max(dot(n, v), 0.0);
+    color += u_rimColor * (rim * rim * rim * u_outline);
+    float fog = 0.0;
+    if (u_fogMode == 1) {
+        fog = clamp((distance - u_fogParams.x) / max(u_fogParams.y - u_fogParams.x, 1e-4), 0.0, 1.0);
+    } else if (u_fogMode == 2) {
+        fog = 1.0 - exp(-u_fogParams.z * distance);
+    }
+    color = mix(color, u_fogColor, fog);
+    fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+glm::vec3 ToLinear(glm::vec3 srgb) {
+    const glm::vec3 c = glm::clamp(srgb, 0.0f, 1.0f);
+    return glm::pow(c, glm::vec3(2.2f));
+}
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    GLsizei indexCount = 0;
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+};
+
+struct GpuTexture {
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+    TextureOptions options;
+};
+
+struct LitUniforms {
+    int model = -1, normalMatrix = -1, viewProj = -1;
+    int color = -1, emissive = -1, hasTexture = -1, uvTransform = -1, outline = -1, rimColor = -1;
+    int cameraPos = -1, ambient = -1;
+    int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
+    int fogMode = -1, fogColor = -1, fogParams = -1;
+};
+
+using Plane = glm::vec4;
+
+std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
+    auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    std::array<Plane, 6> planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                                   row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (Plane& p : planes) {
+        p /= glm::length(glm::vec3(p));
+    }
+    return planes;
+}
+
+bool SphereInside(const std::array<Plane, 6>& planes, glm::vec3 centre, float radius) {
+    for (const Plane& p : planes) {
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ValidImage(const Image& image) {
+    return !image.Empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4;
+}
+
+void UploadPixels(const Image& image, bool bottomRowFirst) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (bottomRowFirst) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+    } else {
+        // GL's first row is v = 0, the bottom, so a top-first picture is flipped on upload.
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+        std::vector<std::uint8_t> flipped(rowBytes * image.height);
+        for (int y = 0; y < image.height; ++y) {
+            std::memcpy(flipped.data() + rowBytes * y, image.rgba.data() + rowBytes * (image.height - 1 - y), rowBytes);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool initialized = false;
+    bool gles = false;
+    Font font;
+    ShaderProgram lit;
+    LitUniforms uniforms;
+    UiRenderer ui;
+    std::array<GpuMesh, kPrimitiveKindCount> primitives{};
+    std::unordered_map<MeshId, GpuMesh> meshes;
+    MeshId nextMesh = 1;
+    std::unordered_map<TextureId, GpuTexture> textures;
+    TextureId nextTexture = 1;
+    std::unordered_set<TextureId> reportedTextures;
+    std::unordered_set<MeshId> reportedMeshes;
+    RenderStats stats;
+
+    GpuMesh Upload(const MeshData& mesh);
+    static void Free(GpuMesh& mesh);
+    const GpuMesh* MeshFor(const MeshDrawItem& item);
+    GLuint TextureName(TextureId id);
+    void SetLights(const RenderFrame& frame);
+    void DrawCamera(const RenderFrame& frame, const RenderCamera& camera, glm::ivec2 drawableSize);
+    void DrawItem(const MeshDrawItem& item, const GpuMesh& mesh);
+};
+
+GpuMesh Renderer::Impl::Upload(const MeshData& mesh) {
+    GpuMesh gpu;
+    glm::vec3 lo(0.0f), hi(0.0f);
+    if (!mesh.vertices.empty()) {
+        lo = hi = mesh.vertices.front().position;
+    }
+    for (const MeshVertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    gpu.centre = (lo + hi) * 0.5f;
+    for (const MeshVertex& v : mesh.vertices) {
+        gpu.radius = std::max(gpu.radius, glm::length(v.position - gpu.centre));
+    }
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    return gpu;
+}
+
+void Renderer::Impl::Free(GpuMesh& mesh) {
+    if (mesh.vao != 0) {
+        glDeleteVertexArrays(1, &mesh.vao);
+    }
+    if (mesh.vbo != 0) {
+        glDeleteBuffers(1, &mesh.vbo);
+    }
+    if (mesh.ibo != 0) {
+        glDeleteBuffers(1, &mesh.ibo);
+    }
+    mesh = GpuMesh{};
+}
+
+const GpuMesh* Renderer::Impl::MeshFor(const MeshDrawItem& item) {
+    if (item.mesh == 0) {
+        return &primitives[static_cast<std::size_t>(item.primitive)];
+    }
+    if (auto it = meshes.find(item.mesh); it != meshes.end()) {
+        return &it->second;
+    }
+    if (reportedMeshes.insert(item.mesh).second) {
+        Log::Warning("renderer: mesh id " + std::to_string(item.mesh) + " is unknown; its draw items are skipped");
+    }
+    return nullptr;
+}
+
+GLuint Renderer::Impl::TextureName(TextureId id) {
+    if (auto it = textures.find(id); it != textures.end()) {
+        return it->second.name;
+    }
+    if (reportedTextures.insert(id).second) {
+        Log::Warning("renderer: texture id " + std::to_string(id) + " is unknown; what uses it is skipped");
+    }
+    return 0;
+}
+
+void Renderer::Impl::SetLights(const RenderFrame& frame) {
+    std::array<glm::vec4, RenderFrame::kMaxLights> position{}, direction{}, color{};
+    int count = 0;
+    for (const RenderLight& light : frame.lights) {
+        if (!light.enabled || light.intensity <= 0.0f || count == RenderFrame::kMaxLights) {
+            continue;
+        }
+        float kind = 0.0f;
+        if (light.kind == RenderLight::Kind::Point) {
+            kind = 1.0f;
+        } else if (light.kind == RenderLight::Kind::Spot) {
+            kind = 2.0f;
+        }
+        const float length = glm::length(light.direction);
+        const glm::vec3 dir = length > 0.0f ? light.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
+        const float halfAngle = glm::radians(glm::clamp(light.spotAngleDegrees, 1.0f, 179.0f) * 0.5f);
+        position[count] = glm::vec4(light.position, kind);
+        direction[count] = glm::vec4(dir, std::max(light.range, 1e-3f));
+        color[count] = glm::vec4(ToLinear(light.color) * light.intensity, std::cos(halfAngle));
+        ++count;
+    }
+    glUniform1i(uniforms.lightCount, count);
+    glUniform4fv(uniforms.lightPosition, RenderFrame::kMaxLights, glm::value_ptr(position[0]));
+    glUniform4fv(uniforms.lightDirection, RenderFrame::kMaxLights, glm::value_ptr(direction[0]));
+    glUniform4fv(uniforms.lightColor, RenderFrame::kMaxLights, glm::value_ptr(color[0]));
+    glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ToLinear(frame.ambient)));
+    int fogMode = 0;
+    if (frame.fog.mode == RenderFog::Mode::Linear) {
+        fogMode = 1;
+    } else if (frame.fog.mode == RenderFog::Mode::Exponential) {
+        fogMode = 2;
+    }
+    glUniform1i(uniforms.fogMode, fogMode);
+    glUniform3fv(uniforms.fogColor, 1, glm::value_ptr(ToLinear(frame.fog.color)));
+    glUniform3f(uniforms.fogParams, frame.fog.start, frame.fog.end, frame.fog.density);
+}
+
+void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh) {
+    const Material& m = item.material;
+    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 linear(item.model);
+    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(linear))));
+    // Outward triangles wind clockwise on screen through the mirrored view; a mirroring
+    // scale in the model turns them around once more.
+    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
+    const glm::vec4 color = glm::clamp(m.color, 0.0f, 1.0f);
+    glUniform4fv(uniforms.color, 1, glm::value_ptr(glm::vec4(ToLinear(glm::vec3(color)), color.a)));
+    glUniform3fv(uniforms.emissive, 1, glm::value_ptr(ToLinear(m.emissive)));
+    glUniform1f(uniforms.outline, std::max(0.0f, m.GetFloat(Material::kOutline, 0.0f)));
+    glUniform3fv(uniforms.rimColor, 1, glm::value_ptr(ToLinear(m.rimColor)));
+    GLuint texture = 0;
+    if (m.texture != 0) {
+        texture = TextureName(m.texture);
+    }
+    glUniform1i(uniforms.hasTexture, texture != 0 ? 1 : 0);
+    if (texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform4f(uniforms.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    }
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    ++stats.itemsDrawn;
+}
+
+void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& camera, glm::ivec2 drawableSize) {
+    const glm::vec4 vp = camera.viewport;
+    const int x0 = std::clamp(static_cast<int>(std::lround(vp.x * drawableSize.x)), 0, drawableSize.x);
+    const int y0 = std::clamp(static_cast<int>(std::lround(vp.y * drawableSize.y)), 0, drawableSize.y);
+    const int x1 = std::clamp(static_cast<int>(std::lround((vp.x + vp.z) * drawableSize.x)), 0, drawableSize.x);
+    const int y1 = std::clamp(static_cast<int>(std::lround((vp.y + vp.w) * drawableSize.y)), 0, drawableSize.y);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == RenderCamera::Clear::ColorAndDepth) {
+        const glm::vec4 c = glm::clamp(camera.clearColor, 0.0f, 1.0f);
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == RenderCamera::Clear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
+    const float nearPlane = std::max(camera.nearPlane, 1e-4f);
+    const float farPlane = std::max(camera.farPlane, nearPlane * 1.001f);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(glm::clamp(camera.fovYDegrees, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+    // The engine's axes put +x to the right of +z (left-handed); GL's camera space is
+    // right-handed and looks down -z, so the view mirrors z. That also turns the winding of
+    // every triangle on screen around, which DrawItem allows for.
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), camera.position) * glm::mat4_cast(glm::normalize(camera.rotation));
+    const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+    const glm::mat4 viewProj = projection * view;
+    const glm::vec3 cameraPos = camera.position;
+    const std::array<Plane, 6> planes = FrustumPlanes(viewProj);
+    glUniformMatrix4fv(uniforms.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(uniforms.cameraPos, 1, glm::value_ptr(cameraPos));
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+
+    struct Blended {
+        std::size_t index;
+        const GpuMesh* mesh;
+        float distance;
+    };
+    std::vector<Blended> blended;
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        const MeshDrawItem& item = frame.items[i];
+        if (item.layer < 0 || item.layer > 31 || (camera.cullingMask & (1u << item.layer)) == 0) {
+            continue;
+        }
+        const GpuMesh* mesh = MeshFor(item);
+        if (mesh == nullptr || mesh->indexCount == 0) {
+            continue;
+        }
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(mesh->centre, 1.0f));
+        const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                      glm::length(glm::vec3(item.model[2]))});
+        if (!SphereInside(planes, centre, mesh->radius * scale)) {
+            continue;
+        }
+        stats.itemSeen[i] = true;
+        if (item.material.color.a < 1.0f) {
+            blended.push_back({i, mesh, glm::length(centre - cameraPos)});
+            continue;
+        }
+        DrawItem(item, *mesh);
+    }
+    if (!blended.empty()) {
+        std::stable_sort(blended.begin(), blended.end(),
+                         [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Blended& entry : blended) {
+            DrawItem(frame.items[entry.index], *entry.mesh);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() {
+    Shutdown();
+}
+
+bool Renderer::Initialize(const RendererOptions& options) {
+    Shutdown();
+    Impl& d = *impl_;
+    const bool desktop = epoxy_is_desktop_gl();
+    const int version = epoxy_gl_version();
+    if (desktop ? version < 33 : version < 30) {
+        Log::Error("renderer: the GL context is " + std::string(desktop ? "OpenGL " : "OpenGL ES ") +
+                   std::to_string(version / 10) + "." + std::to_string(version % 10) +
+                   "; OpenGL 3.3 core or OpenGL ES 3.0 is needed");
+        return false;
+    }
+    d.gles = options.gles || !desktop;
+    if (!d.font.Load(options.fontPath, options.fontFace)) {
+        return false;
+    }
+    if (!d.lit.Build("lit", kLitVertexShader, kLitFragmentShader, d.gles)) {
+        return false;
+    }
+    LitUniforms& u = d.uniforms;
+    const ShaderProgram& p = d.lit;
+    u.model = p.Uniform("u_model");
+    u.normalMatrix = p.Uniform("u_normalMatrix");
+    u.viewProj = p.Uniform("u_viewProj");
+    u.color = p.Uniform("u_color");
+    u.emissive = p.Uniform("u_emissive");
+    u.hasTexture = p.Uniform("u_hasTexture");
+    u.uvTransform = p.Uniform("u_uvTransform");
+    u.outline = p.Uniform("u_outline");
+    u.rimColor = p.Uniform("u_rimColor");
+    u.cameraPos = p.Uniform("u_cameraPos");
+    u.ambient = p.Uniform("u_ambient");
+    u.lightCount = p.Uniform("u_lightCount");
+    u.lightPosition = p.Uniform("u_lightPosition");
+    u.lightDirection = p.Uniform("u_lightDirection");
+    u.lightColor = p.Uniform("u_lightColor");
+    u.fogMode = p.Uniform("u_fogMode");
+    u.fogColor = p.Uniform("u_fogColor");
+    u.fogParams = p.Uniform("u_fogParams");
+    p.Use();
+    glUniform1i(p.Uniform("u_texture"), 0);
+
+    if (!d.ui.Initialize(d.font, d.gles)) {
+        d.lit.Release();
+        return false;
+    }
+    for (int k = 0; k < kPrimitiveKindCount; ++k) {
+        d.primitives[k] = d.Upload(PrimitiveMesh::Build(static_cast<PrimitiveKind>(k)));
+    }
+    d.initialized = true;
+    return true;
+}
+
+void Renderer::Shutdown() {
+    Impl& d = *impl_;
+    if (!d.initialized) {
+        return;
+    }
+    for (GpuMesh& mesh : d.primitives) {
+        Impl::Free(mesh);
+    }
+    for (auto& [id, mesh] : d.meshes) {
+        Impl::Free(mesh);
+    }
+    d.meshes.clear();
+    for (auto& [id, texture] : d.textures) {
+        glDeleteTextures(1, &texture.name);
+    }
+    d.textures.clear();
+    d.ui.Release();
+    d.lit.Release();
+    d.initialized = false;
+}
+
+bool Renderer::IsInitialized() const {
+    return impl_->initialized;
+}
+
+bool Renderer::IsGles() const {
+    return impl_->gles;
+}
+
+const Font& Renderer::TextFont() const {
+    return impl_->font;
+}
+
+TextureId Renderer::CreateTexture(const Image& image, const TextureOptions& options) {
+    Impl& d = *impl_;
+    if (!d.initialized) {
+        Log::Error("renderer: CreateTexture before Initialize");
+        return 0;
+    }
+    if (!ValidImage(image)) {
+        Log::Error("renderer: CreateTexture needs width x height x 4 bytes (got " + std::to_string(image.width) +
+                   " x " + std::to_string(image.height) + ", " + std::to_string(image.rgba.size()) + " bytes)");
+        return 0;
+    }
+    GpuTexture texture;
+    texture.options = options;
+    texture.width = image.width;
+    texture.height = image.height;
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    UploadPixels(image, options.bottomRowFirst);
+    const GLint mag = options.smooth ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (options.mipmaps) {
+        min = options.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const TextureId id = d.nextTexture++;
+    d.textures.emplace(id, texture);
+    return id;
+}
+
+bool Renderer::UpdateTexture(TextureId id, const Image& image) {
+    Impl& d = *impl_;
+    auto it = d.textures.find(id);
+    if (it == d.textures.end()) {
+        Log::Error("renderer: UpdateTexture on unknown texture id " + std::to_string(id));
+        return false;
+    }
+    if (!ValidImage(image)) {
+        Log::Error("renderer: UpdateTexture " + std::to_string(id) + " needs width x height x 4 bytes");
+        return false;
+    }
+    GpuTexture& texture = it->second;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    UploadPixels(image, texture.options.bottomRowFirst);
+    if (texture.options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    texture.width = image.width;
+    texture.height = image.height;
+    return true;
+}
+
+void Renderer::DestroyTexture(TextureId id) {
+    Impl& d = *impl_;
+    if (auto it = d.textures.find(id); it != d.textures.end()) {
+        glDeleteTextures(1, &it->second.name);
+        d.textures.erase(it);
+    }
+}
+
+glm::ivec2 Renderer::TextureSize(TextureId id) const {
+    const Impl& d = *impl_;
+    if (auto it = d.textures.find(id); it != d.textures.end()) {
+        return {it->second.width, it->second.height};
+    }
+    return {0, 0};
+}
+
+MeshId Renderer::CreateMesh(const MeshData& mesh) {
+    Impl& d = *impl_;
+    if (!d.initialized) {
+        Log::Error("renderer: CreateMesh before Initialize");
+        return 0;
+    }
+    for (std::uint32_t index : mesh.indices) {
+        if (index >= mesh.vertices.size()) {
+            Log::Error("renderer: CreateMesh index " + std::to_string(index) + " is past the " +
+                       std::to_string(mesh.vertices.size()) + " vertices");
+            return 0;
+        }
+    }
+    const MeshId id = d.nextMesh++;
+    d.meshes.emplace(id, d.Upload(mesh));
+    return id;
+}
+
+void Renderer::DestroyMesh(MeshId id) {
+    Impl& d = *impl_;
+    if (auto it = d.meshes.find(id); it != d.meshes.end()) {
+        Impl::Free(it->second);
+        d.meshes.erase(it);
+    }
+}
+
+void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawableSize) {
+    Impl& d = *impl_;
+    d.stats.drawCalls = 0;
+    d.stats.itemsDrawn = 0;
+    d.stats.itemSeen.assign(frame.items.size(), false);
+    if (!d.initialized || drawableSize.x <= 0 || drawableSize.y <= 0) {
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // What no camera covers (or a first camera that clears depth only) shows black.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<std::size_t> order(frame.cameras.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&frame](std::size_t a, std::size_t b) {
+        return frame.cameras[a].depth < frame.cameras[b].depth;
+    });
+    d.lit.Use();
+    glActiveTexture(GL_TEXTURE0);
+    d.SetLights(frame);
+    for (std::size_t index : order) {
+        d.DrawCamera(frame, frame.cameras[index], drawableSize);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+
+    d.stats.drawCalls += d.ui.Draw(frame.ui, drawableSize, [&d](TextureId id) { return d.TextureName(id); });
+}
+
+const RenderStats& Renderer::LastStats() const {
+    return impl_->stats;
+}
+
+Image Renderer::CaptureFramebuffer(glm::ivec2 drawableSize) const {
+    Image image;
+    if (!impl_->initialized || drawableSize.x <= 0 || drawableSize.y <= 0) {
+        return image;
+    }
+    image.width = drawableSize.x;
+    image.height = drawableSize.y;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> raw(rowBytes * image.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // GL returns the bottom row first; pictures are stored top first.
+    image.rgba.resize(raw.size());
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(image.rgba.data() + rowBytes * y, raw.data() + rowBytes * (image.height - 1 - y), rowBytes);
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+    }
+    return image;
+}
+
+bool Renderer::WriteScreenshot(const std::string& path, glm::ivec2 drawableSize) const {
+    const Image image = CaptureFramebuffer(drawableSize);
+    if (image.Empty()) {
+        Log::Error("screenshot " + path + ": the renderer is not initialised or the size is empty");
+        return false;
+    }
+    return image.WritePng(path);
+}
+
+}  // namespace engine
