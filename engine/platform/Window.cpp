@@ -357,7 +357,8 @@ std::string Window::GlDescription() const {
     }
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(version ? version : "?") + " / " + (renderer ? renderer : "?");
+    // Desktop version strings start with the number, ES ones with "OpenGL ES".
+    return std::string(impl_->es ? "" : "OpenGL ") + (version ? version : "?") + " / " + (renderer ? renderer : "?");
 }
 
 glm::ivec2 Window::DrawableSize() const {

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Runs a command with a display: the current one, else a virtual one from xvfb-run when it is
+# installed. Without either, the window tests skip themselves.
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || ! command -v xvfb-run >/dev/null 2>&1; then
+  exec "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" "$@"
