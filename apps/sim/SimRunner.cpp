@@ -1,0 +1,142 @@
+#include "apps/sim/SimRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+namespace hushhouse {
+
+bool IsIntegerText(const std::string& value, int32_t* out) {
+    if (value.empty()) return false;
+    std::size_t start = value[0] == '-' ? 1 : 0;
+    if (start == value.size()) return false;
+    for (std::size_t i = start; i < value.size(); ++i)
+        if (value[i] < '0' || value[i] > '9') return false;
+    int32_t parsed = 0;
+    auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (ec != std::errc() || ptr != value.data() + value.size()) return false;
+    if (out) *out = parsed;
+    return true;
+}
+
+int RunSim(const SimOptions& options) {
+    engine::Log::SetConsoleStream(true);
+
+    engine::InputScriptParseResult script;
+    if (!options.inputFile.empty()) {
+        script = engine::InputScript::ParseFile(options.inputFile);
+        if (!script.ok) {
+            engine::Log::Error(script.error);
+            return kSimUsage;
+        }
+    }
+
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.contentRoot = options.contentRoot;
+    runtimeOptions.dataDirOption = options.dataDir;
+    runtimeOptions.seed = options.seed;
+    engine::Runtime runtime(runtimeOptions);
+
+    for (const auto& [key, value] : options.sets) {
+        int32_t number = 0;
+        if (IsIntegerText(value, &number)) {
+            runtime.store().SetInt(key, number);
+        } else {
+            runtime.store().SetString(key, value);
+        }
+    }
+    runtime.store().Save();
+
+    // Watch the log for --until and for "on" actions.
+    bool untilSeen = false;
+    std::vector<std::string> recentLines;
+    const int sink = engine::Log::AddSink([&](const engine::LogLine& line) {
+        if (!options.until.empty() && line.text.find(options.until) != std::string::npos) untilSeen = true;
+        recentLines.push_back(line.text);
+    });
+
+    bool loaded = false;
+    if (!options.sceneFile.empty()) {
+        loaded = runtime.LoadSceneFile(options.sceneFile);
+    } else {
+        std::string scene = options.scene;
+        if (scene.empty()) {
+            const auto list = runtime.SceneList();
+            if (list.empty()) {
+                engine::Log::Error("no --scene given and content/scenes/build.json lists no scene");
+                engine::Log::RemoveSink(sink);
+                return kSimLoadFailed;
+            }
+            scene = list.front();
+        }
+        loaded = runtime.LoadScene(scene);
+    }
+    if (!loaded) {
+        engine::Log::RemoveSink(sink);
+        return kSimLoadFailed;
+    }
+
+    constexpr float kFrame = 1.0f / 60.0f;
+    long long maxFrames;
+    if (options.frames) {
+        maxFrames = *options.frames;
+    } else {
+        const double seconds = options.seconds ? *options.seconds : (options.until.empty() ? 10.0 : 600.0);
+        maxFrames = static_cast<long long>(seconds * 60.0 + 0.5);
+    }
+
+    engine::Engine& engine = runtime.engine();
+    std::size_t nextTimed = 0;
+    std::vector<bool> triggered(script.actions.size(), false);
+    auto runAction = [&](const engine::InputScriptAction& action) {
+        // The actions drive the input kit; until the player's controls exist, they are reported.
+        engine::Log::Info("input: " + action.action + (action.args.empty() ? "" : " ...") + " (line " +
+                          std::to_string(action.line) + ")");
+    };
+    for (long long frame = 0; frame < maxFrames && !untilSeen && !engine.QuitRequested(); ++frame) {
+        const double realNow = engine.time().UnscaledNow();
+        while (nextTimed < script.actions.size() && script.actions[nextTimed].time &&
+               *script.actions[nextTimed].time <= realNow + 1e-9) {
+            runAction(script.actions[nextTimed]);
+            ++nextTimed;
+        }
+        for (std::size_t i = 0; i < script.actions.size(); ++i) {
+            const auto& action = script.actions[i];
+            if (action.time || triggered[i]) continue;
+            for (const auto& text : recentLines)
+                if (text.find(action.trigger) != std::string::npos) {
+                    triggered[i] = true;
+                    runAction(action);
+                    break;
+                }
+        }
+        recentLines.clear();
+        engine.Frame(kFrame);
+    }
+    engine::Log::RemoveSink(sink);
+
+    for (const auto& key : options.gets) {
+        if (!runtime.store().HasKey(key)) {
+            std::cout << key << "=" << std::endl;
+            continue;
+        }
+        const std::string text = runtime.store().GetString(key, "\x01");
+        if (text != "\x01") {
+            std::cout << key << "=" << text << std::endl;
+        } else {
+            std::cout << key << "=" << runtime.store().GetInt(key, 0) << std::endl;
+        }
+    }
+    if (!options.until.empty() && !untilSeen) {
+        std::cerr << "hushhouse-sim: '" << options.until << "' did not appear in time" << std::endl;
+        return kSimUntilNotFound;
+    }
+    return kSimOk;
+}
+
+}  // namespace hushhouse

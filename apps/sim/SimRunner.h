@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hushhouse {
+
+struct SimOptions {
+    std::string scene;       // by name; empty: the first scene of the build list
+    std::string sceneFile;   // by path (wins over scene)
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string until;       // stop when a log line contains this text
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::vector<std::pair<std::string, std::string>> sets;  // saved values preset before loading
+    std::vector<std::string> gets;                          // saved values printed after the run
+    std::string inputFile;
+    std::string contentRoot;
+};
+
+// Exit codes of the headless runner.
+enum SimExit : int {
+    kSimOk = 0,
+    kSimLoadFailed = 1,
+    kSimUsage = 2,
+    kSimUntilNotFound = 3,
+};
+
+// Runs a scene headless at a fixed 1/60 s per frame, printing the game log to standard output.
+int RunSim(const SimOptions& options);
+
+// "digits store an integer": an optional minus sign and decimal digits that fit 32 bits.
+[[nodiscard]] bool IsIntegerText(const std::string& value, int32_t* out = nullptr);
+
+}  // namespace hushhouse

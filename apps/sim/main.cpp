@@ -1,0 +1,55 @@
+#include "apps/sim/SimRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/ContentCheck.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/Runtime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"hushhouse-sim: runs a Hush House scene headless at a fixed 1/60 s per frame"};
+    hushhouse::SimOptions options;
+    std::vector<std::string> sets;
+    std::string checkDir;
+    bool check = false;
+
+    app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
+    app.add_option("--scene-file", options.sceneFile, "scene by path")->check(CLI::ExistingFile);
+    auto* seconds = app.add_option("--seconds", options.seconds, "run for S game-loop seconds (frames x 1/60 s)");
+    auto* frames = app.add_option("--frames", options.frames, "run for N frames");
+    seconds->excludes(frames);
+    app.add_option("--until", options.until, "stop when a log line contains TEXT (exit 3 if it never does)");
+    app.add_option("--seed", options.seed, "seed of the random generator");
+    app.add_option("--data-dir", options.dataDir, "folder of the saved data");
+    app.add_option("--set", sets, "preset a saved value KEY=VALUE before loading (digits store an integer)");
+    app.add_option("--get", options.gets, "print the saved value of KEY after the run");
+    app.add_option("--input", options.inputFile, "input script")->check(CLI::ExistingFile);
+    app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
+    app.add_flag("--check", check, "validate every file under the content folder and exit");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : hushhouse::kSimUsage;
+    }
+    for (const auto& s : sets) {
+        const auto eq = s.find('=');
+        if (eq == std::string::npos) {
+            std::cerr << "--set takes KEY=VALUE, got '" << s << "'" << std::endl;
+            return hushhouse::kSimUsage;
+        }
+        options.sets.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+    }
+
+    if (check) {
+        engine::RegisterEngineTypes(engine::TypeRegistry::Instance());
+        const std::string root = options.contentRoot.empty() ? engine::Runtime::DefaultContentRoot() : options.contentRoot;
+        return engine::ContentCheck::Report(root);
+    }
+    return hushhouse::RunSim(options);
+}

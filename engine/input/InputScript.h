@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One line of an input script:
+//   TIME ACTION ARGS...          TIME in unscaled seconds since the run started
+//   on "TEXT" ACTION ARGS...     once, when a log line containing TEXT appears
+// Arguments are words or "quoted text"; '#' starts a comment.
+struct InputScriptAction {
+    int line = 0;
+    std::optional<double> time;  // set for timed actions
+    std::string trigger;         // set for "on" actions
+    std::string action;
+    std::vector<std::string> args;
+};
+
+struct InputScriptParseResult {
+    bool ok = false;
+    std::vector<InputScriptAction> actions;  // timed ones sorted by time, file order on ties
+    std::string error;                       // "<file>:<line>: <what>"
+};
+
+// Actions and their argument counts:
+//   stick X Y            hold the movement stick at a deflection (-1..1); stick 0 0 releases
+//   look DX DY SECONDS   drag the look pad by (DX, DY) pixels over SECONDS of real time
+//   tap OBJECT           press and release a UI object
+//   key NAME             press a key (escape is the back key)
+//   click OBJECT         tap the collider of an object
+//   walkto X Z | walkto OBJECT   steer the player along the navigation mesh
+//   lookat OBJECT        turn the player's view to an object
+class InputScript {
+public:
+    [[nodiscard]] static InputScriptParseResult Parse(const std::string& text, const std::string& fileLabel);
+    [[nodiscard]] static InputScriptParseResult ParseFile(const std::string& path);
+    [[nodiscard]] static const std::vector<std::string>& KnownActions();
+};
+
+}  // namespace engine

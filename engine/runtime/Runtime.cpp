@@ -1,0 +1,72 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/StoreModule.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace engine {
+
+std::string Runtime::DefaultContentRoot() {
+    if (const char* env = std::getenv("HH_CONTENT_DIR"); env && *env) return env;
+#ifdef HH_SOURCE_DIR
+    return std::string(HH_SOURCE_DIR) + "/content";
+#else
+    return "content";
+#endif
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : loader_(options.contentRoot.empty() ? DefaultContentRoot() : options.contentRoot),
+      store_(std::make_unique<KeyValueStore>()),
+      engine_(std::make_unique<Engine>()) {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterEngineTypes(registry);
+    if (options.registerGameTypes) options.registerGameTypes(registry);
+    if (options.seed) Random::Seed(*options.seed);
+
+    const std::filesystem::path dataDir = ResolveDataDirectory(DataDirectoryInputs::FromEnvironment(options.dataDirOption));
+    (void)store_->Open(dataDir / std::string(kStoreFileName));
+
+    engine_->AddModule(std::make_unique<StoreModule>(*store_));
+    engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
+}
+
+Runtime::~Runtime() {
+    engine_->Quit();
+    engine_.reset();
+    store_.reset();
+}
+
+std::vector<std::string> Runtime::SceneList() const {
+    const std::filesystem::path path = std::filesystem::path(loader_.contentRoot()) / "scenes" / "build.json";
+    std::ifstream in(path);
+    if (!in) return {};
+    try {
+        const auto doc = nlohmann::json::parse(in);
+        return doc.at("scenes").get<std::vector<std::string>>();
+    } catch (const std::exception& e) {
+        Log::Error(path.string() + ": " + e.what());
+        return {};
+    }
+}
+
+bool Runtime::LoadScene(const std::string& sceneName) { return engine_->LoadSceneNow(sceneName); }
+
+bool Runtime::LoadSceneFile(const std::string& path) {
+    Scene& scene = engine_->scene();
+    scene.UnloadAllButSurvivors();
+    scene.SetName(std::filesystem::path(path).stem().string());
+    return loader_.LoadFile(path, scene).ok;
+}
+
+}  // namespace engine
