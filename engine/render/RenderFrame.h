@@ -91,6 +91,7 @@ struct RenderStats {
     int drawCalls = 0;
     int itemsDrawn = 0;
     std::vector<bool> itemSeen;
+    int glyphAtlasResets = 0;  // times the glyph cache filled up and started afresh, since Initialize
 };
 
 }  // namespace engine

@@ -671,6 +671,7 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawableSize) {
     glDisable(GL_DEPTH_TEST);
 
     d.stats.drawCalls += d.ui.Draw(frame.ui, drawableSize, [&d](TextureId id) { return d.TextureName(id); });
+    d.stats.glyphAtlasResets = d.ui.Atlas().ResetCount();
 }
 
 const RenderStats& Renderer::LastStats() const {

@@ -38,7 +38,8 @@ struct UiQuad {
     glm::vec4 clip{0.0f};                        // when its width and height are > 0, nothing draws outside it
 };
 
-// A run of text laid out inside a rectangle (see TextLayout for breaking and alignment).
+// A run of text laid out inside a rectangle (see TextLayout for breaking and alignment);
+// lines that do not fit the rectangle's height still draw unless a clip is set. Not rotated.
 struct UiText {
     glm::vec4 rect{0.0f};
     UiOrigin origin = UiOrigin::BottomLeft;

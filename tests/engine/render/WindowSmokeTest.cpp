@@ -280,6 +280,41 @@ TEST_F(WindowSmoke, RendersLitRoomPictureInPictureAndChineseText) {
     EXPECT_EQ(capture.CountLevel(LogLevel::Warning), 0);
 }
 
+TEST_F(WindowSmoke, GlyphCacheStartsAfreshWhenFullAndLaterTextStillDraws) {
+    LogCapture capture;
+    if (auto reason = Start(GlApi::Core)) {
+        GTEST_SKIP() << *reason;
+    }
+    // More distinct large glyphs than one atlas holds, clipped to a single pixel.
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1500; ++c) {
+        many.push_back(c);
+    }
+    RenderFrame frame;
+    UiText flood;
+    flood.rect = {0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    flood.text = TextLayout::EncodeUtf8(many);
+    flood.style.pixelSize = 64.0f;
+    flood.clip = {0.0f, 0.0f, 1.0f, 1.0f};
+    frame.ui.Add(flood);
+    UiText line;
+    line.rect = kTextRect;
+    line.text = "找到钥匙，打开门";
+    line.style.pixelSize = 32.0f;
+    line.color = kTextColor;
+    frame.ui.Add(line);
+
+    const glm::ivec2 size = window_.DrawableSize();
+    renderer_.Render(frame, size);
+    const Image image = renderer_.CaptureFramebuffer(size);
+    window_.SwapBuffers();
+    EXPECT_GE(renderer_.LastStats().glyphAtlasResets, 1);
+    EXPECT_GT(CountNear(image, kTextRect, kTextColor, 40), 200);
+    EXPECT_EQ(CountNear(image, {2.0f, 2.0f, kWidth - 4.0f, kTextRect.y - 4.0f}, {1, 1, 1, 1}, 60), 0)
+        << "the clipped text drew outside its clip";
+    EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0);
+}
+
 TEST_F(WindowSmoke, OpenGlEsContextRendersTheSameFrame) {
     LogCapture capture;
     if (auto reason = Start(GlApi::Es)) {
