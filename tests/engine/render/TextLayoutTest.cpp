@@ -54,6 +54,8 @@ TEST_F(TextLayoutTest, BreaksLinesAtSpacesAndCjkButNeverAtNoBreakSpaces) {
         {"hello   hello", "hello", {"hello", "hello"}},
         {"abcdefgh", "abc", {"abc", "def", "gh"}},
         {"找到钥匙打开门", "找到钥", {"找到钥", "匙打开", "门"}},
+        // A no-break space also glues ideographs that could otherwise part.
+        {"找到钥\u00A0匙", "找到钥", {"找到", "钥\u00A0匙"}},
         // Never before "，": the break moves back one character.
         {"找到钥匙，打开门", "找到钥匙", {"找到钥", "匙，打开", "门"}},
         {"Find it 找到钥匙", "Find it 找到", {"Find it 找到", "钥匙"}},
