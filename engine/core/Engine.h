@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] const Time& time() const { return time_; }
     [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
     [[nodiscard]] Scene& scene() { return *scene_; }
+    [[nodiscard]] Screen& screen() { return screen_; }
+    [[nodiscard]] const Screen& screen() const { return screen_; }
 
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
@@ -75,6 +78,7 @@ private:
     void DoSceneLoad(const std::string& sceneName);
 
     Time time_;
+    Screen screen_;
     Scheduler scheduler_;
     std::vector<ModuleEntry> modules_;
     std::unique_ptr<Scene> scene_;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/graphics/VisibilitySystem.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
@@ -38,6 +39,7 @@ Runtime::Runtime(RuntimeOptions options)
     (void)store_->Open(dataDir / std::string(kStoreFileName));
 
     engine_->AddModule(std::make_unique<StoreModule>(*store_));
+    engine_->AddModule(std::make_unique<VisibilitySystem>());
     engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+
+namespace engine {
+
+class Engine;
+
+// Headless "became visible": in the render phase, a mesh renderer that passes from unseen to seen
+// by any enabled camera (view-frustum test against its world bounds, camera culling mask against
+// its layer, no occlusion) tells every component of its object once. It arms again after a frame
+// unseen, or after being hidden.
+class VisibilitySystem final : public EngineModule {
+public:
+    void OnAdded(Engine& engine) override { engine_ = &engine; }
+    void OnRender() override;
+
+private:
+    Engine* engine_ = nullptr;
+};
+
+// Registers Camera, MeshRenderer, Light, RenderSettings and their enums.
+void RegisterGraphicsTypes(class TypeRegistry& registry);
+
+}  // namespace engine
