@@ -1,0 +1,15 @@
+#include "engine/audio/AudioRegistration.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAudioTypes(TypeRegistry& registry) {
+    registry.Add<AudioSource>("AudioSource");
+    registry.Add<AudioListener>("AudioListener");
+}
+
+}  // namespace engine
