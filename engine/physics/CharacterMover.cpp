@@ -29,6 +29,7 @@ struct CharacterMover::Attempt {
     glm::vec3 centre{0.0f};
     float lifted = 0.0f;
     bool grounded = false;
+    glm::vec3 groundPoint{0.0f};
     bool landedSteep = false;
     bool hitSides = false;
     bool hitAbove = false;
@@ -49,7 +50,7 @@ void CharacterMover::SetSettings(const Settings& settings) {
     minWalkableNormalY_ = std::cos(glm::radians(settings_.slopeLimitDegrees)) - 1e-4f;
 }
 
-CharacterMover::Result CharacterMover::Move(const glm::vec3& centre, const glm::vec3& displacement,
+CharacterMover::Result CharacterMover::Move(const glm::vec3& centre, float footDepth, const glm::vec3& displacement,
                                             bool wasGrounded, const Queries& queries) const {
     Result result;
     glm::vec3 start = centre;
@@ -59,9 +60,11 @@ CharacterMover::Result CharacterMover::Move(const glm::vec3& centre, const glm::
     const bool tryStep = wasGrounded && settings_.stepOffset > 0.0f && glm::length(horizontal) > kMinMove;
     Attempt attempt;
     RunPhases(start, displacement, tryStep ? settings_.stepOffset : 0.0f, queries, attempt);
-    if (attempt.lifted > 0.0f && attempt.landedSteep) {
-        // The lift carried the capsule onto something too steep to stand on: that was a slope,
-        // not a step, so walk the move again without lifting.
+    const float stepTop = start.y - footDepth + settings_.stepOffset + 1e-3f;
+    const bool tooHigh = attempt.grounded && attempt.groundPoint.y > stepTop;
+    if (attempt.lifted > 0.0f && (attempt.landedSteep || tooHigh)) {
+        // The lift carried the capsule onto something too steep to stand on (a slope, not a
+        // step) or onto an edge higher than a step: walk the move again without lifting.
         Attempt flat;
         RunPhases(start, displacement, 0.0f, queries, flat);
         attempt = std::move(flat);
@@ -176,6 +179,7 @@ void CharacterMover::ComeDown(glm::vec3& centre, float distance, const Queries& 
         }
         if (IsWalkable(*hit, centre, queries)) {
             attempt.grounded = true;
+            attempt.groundPoint = hit->point;
             attempt.landedSteep = false;
             return;
         }

@@ -60,10 +60,11 @@ public:
     [[nodiscard]] const Settings& GetSettings() const { return settings_; }
     void SetSettings(const Settings& settings);
 
-    // Moves a capsule centred at `centre` by `displacement`. `wasGrounded` (the previous
-    // move's result) allows the step lift.
-    [[nodiscard]] Result Move(const glm::vec3& centre, const glm::vec3& displacement, bool wasGrounded,
-                              const Queries& queries) const;
+    // Moves a capsule centred at `centre` by `displacement`. `footDepth` is how far below the
+    // centre the skin-inflated capsule ends. `wasGrounded` (the previous move's result) allows
+    // the step lift.
+    [[nodiscard]] Result Move(const glm::vec3& centre, float footDepth, const glm::vec3& displacement,
+                              bool wasGrounded, const Queries& queries) const;
 
 private:
     struct Attempt;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +17,23 @@ glm::vec3 NearestOnSegment(const glm::vec3& centre, const glm::vec3& axis, float
                            const glm::vec3& point) {
     const float t = std::clamp(glm::dot(point - centre, axis), -halfSegment, halfSegment);
     return centre + axis * t;
+}
+
+// Entry distance of a ray (unit direction) into a sphere, for origins outside it.
+std::optional<float> EnterSphere(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& centre,
+                                 float radius) {
+    const glm::vec3 offset = origin - centre;
+    const float b = glm::dot(offset, direction);
+    const float c = glm::dot(offset, offset) - radius * radius;
+    const float discriminant = b * b - c;
+    if (discriminant < 0.0f) {
+        return std::nullopt;
+    }
+    const float t = -b - std::sqrt(discriminant);
+    if (t < 0.0f) {
+        return std::nullopt;
+    }
+    return t;
 }
 
 }  // namespace
@@ -89,6 +108,86 @@ glm::vec3 ColliderGeometry::ClosestPoint(const glm::vec3& point) const {
     }
     }
     return point;
+}
+
+std::optional<ColliderGeometry::RayEntry> ColliderGeometry::Raycast(const glm::vec3& origin,
+                                                                    const glm::vec3& direction,
+                                                                    float maxDistance) const {
+    std::optional<RayEntry> entry;
+    auto consider = [&](float t, const glm::vec3& normal) {
+        if (t >= 0.0f && t <= maxDistance && (!entry || t < entry->distance)) {
+            entry = RayEntry{t, normal};
+        }
+    };
+    switch (type_) {
+    case ShapeType::Sphere:
+        if (auto t = EnterSphere(origin, direction, centre_, radius_)) {
+            consider(*t, glm::normalize(origin + direction * *t - centre_));
+        }
+        break;
+    case ShapeType::Box: {
+        // Slabs in the box's own frame; the last slab entered is the face hit.
+        const glm::quat inverse = glm::inverse(rotation_);
+        const glm::vec3 o = inverse * (origin - centre_);
+        const glm::vec3 d = inverse * direction;
+        float enter = -std::numeric_limits<float>::infinity();
+        float leave = std::numeric_limits<float>::infinity();
+        int face = -1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(d[axis]) < 1e-12f) {
+                if (std::abs(o[axis]) > halfExtents_[axis]) {
+                    return std::nullopt;
+                }
+                continue;
+            }
+            float near = (-halfExtents_[axis] - o[axis]) / d[axis];
+            float far = (halfExtents_[axis] - o[axis]) / d[axis];
+            if (near > far) {
+                std::swap(near, far);
+            }
+            if (near > enter) {
+                enter = near;
+                face = axis;
+            }
+            leave = std::min(leave, far);
+        }
+        if (face < 0 || enter > leave) {
+            return std::nullopt;
+        }
+        glm::vec3 normal(0.0f);
+        normal[face] = d[face] > 0.0f ? -1.0f : 1.0f;
+        consider(enter, rotation_ * normal);
+        break;
+    }
+    case ShapeType::Capsule: {
+        const glm::quat inverse = glm::inverse(rotation_);
+        const glm::vec3 o = inverse * (origin - centre_);
+        const glm::vec3 d = inverse * direction;
+        // The side: an infinite cylinder around local y, kept where it lies between the caps.
+        const float a = d.x * d.x + d.z * d.z;
+        if (a > 1e-12f) {
+            const float b = o.x * d.x + o.z * d.z;
+            const float c = o.x * o.x + o.z * o.z - radius_ * radius_;
+            const float discriminant = b * b - a * c;
+            if (discriminant < 0.0f) {
+                return std::nullopt;  // misses the cylinder that holds the whole capsule
+            }
+            const float t = (-b - std::sqrt(discriminant)) / a;
+            const glm::vec3 p = o + d * t;
+            if (std::abs(p.y) <= halfSegment_) {
+                consider(t, rotation_ * glm::normalize(glm::vec3(p.x, 0.0f, p.z)));
+            }
+        }
+        for (const float end : {-halfSegment_, halfSegment_}) {
+            const glm::vec3 cap(0.0f, end, 0.0f);
+            if (auto t = EnterSphere(o, d, cap, radius_)) {
+                consider(*t, rotation_ * glm::normalize(o + d * *t - cap));
+            }
+        }
+        break;
+    }
+    }
+    return entry;
 }
 
 }  // namespace engine

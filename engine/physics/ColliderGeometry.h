@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
+#include <optional>
+
 namespace engine {
 
 // A collider's shape placed in the world: the pose's scale applied to the sizes and the
@@ -32,6 +34,15 @@ public:
     [[nodiscard]] bool Contains(const glm::vec3& point) const;
     // The point of the solid nearest to `point`; the point itself when it lies inside.
     [[nodiscard]] glm::vec3 ClosestPoint(const glm::vec3& point) const;
+
+    struct RayEntry {
+        float distance = 0.0f;
+        glm::vec3 normal{0.0f};  // outward surface normal where the ray enters
+    };
+    // Where a ray from `origin` along the unit vector `direction` enters the solid within
+    // `maxDistance`. Meant for origins outside the solid.
+    [[nodiscard]] std::optional<RayEntry> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float maxDistance) const;
 
 private:
     ShapeType type_ = ShapeType::Box;

@@ -156,58 +156,57 @@ struct GapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Ray results with the engine's rules: triggers, masked layers and colliders containing the
-// origin are skipped; an optional filter can skip more.
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const glm::vec3& origin, std::uint32_t mask, bool collectAll, const Body* ignoreOwner)
-        : origin_(origin), mask_(mask), collectAll_(collectAll), ignoreOwner_(ignoreOwner) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* collider = ColliderOf(proxy);
-        if (!collider || collider->trigger) {
-            return false;
+// Walks the broadphase along a ray and tests each candidate exactly against its collider's
+// geometry, with the engine's rules: triggers, masked layers and colliders containing the
+// origin are skipped; so are the colliders a character ignores, when one is given.
+struct RayCollector : btBroadphaseRayCallback {
+    RayCollector(const glm::vec3& origin, const glm::vec3& direction, float length, std::uint32_t mask,
+                 bool collectAll, const Body* character)
+        : origin_(origin), direction_(direction), length_(length), mask_(mask), collectAll_(collectAll),
+          character_(character) {
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f;
         }
-        if ((mask_ & (1u << collider->layer)) == 0) {
-            return false;
-        }
-        if (ignoreOwner_ && collider->body &&
-            (collider->body == ignoreOwner_ || ignoreOwner_->ignoredBodies.count(collider->body->id) != 0)) {
-            return false;
-        }
-        return !collider->geometry.Contains(origin_);
+        m_lambda_max = length;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const Collider* collider = ColliderOf(result.m_collisionObject);
-        glm::vec3 normal = ToGlm(normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal);
-        if (glm::length(normal) > 0.0f) {
-            normal = glm::normalize(normal);
+    bool process(const btBroadphaseProxy* proxy) override {
+        const Collider* collider = ColliderOf(proxy);
+        if (!collider || collider->trigger || (mask_ & (1u << collider->layer)) == 0) {
+            return true;
         }
-        const Hit hit{collider ? collider->id : ColliderId{}, static_cast<float>(result.m_hitFraction), normal};
-        m_collisionObject = result.m_collisionObject;
+        if (character_ && collider->body &&
+            (collider->body == character_ || character_->ignoredBodies.count(collider->body->id) != 0)) {
+            return true;
+        }
+        if (collider->geometry.Contains(origin_)) {
+            return true;
+        }
+        const float reach = collectAll_ || hits.empty() ? length_ : hits.front().distance;
+        const auto entry = collider->geometry.Raycast(origin_, direction_, reach);
+        if (!entry) {
+            return true;
+        }
+        const RayHit hit{collider->id, origin_ + direction_ * entry->distance, entry->normal, entry->distance};
         if (collectAll_) {
             hits.push_back(hit);
-            return m_closestHitFraction;
+        } else if (hits.empty() || hit.distance < hits.front().distance ||
+                   (hit.distance == hits.front().distance && hit.collider < hits.front().collider)) {
+            hits.assign(1, hit);
         }
-        hits.assign(1, hit);
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        return true;
     }
 
-    struct Hit {
-        ColliderId collider;
-        float fraction = 1.0f;
-        glm::vec3 normal{0.0f};
-    };
-    std::vector<Hit> hits;
+    std::vector<RayHit> hits;
 
 private:
     glm::vec3 origin_;
+    glm::vec3 direction_;
+    float length_;
     std::uint32_t mask_;
     bool collectAll_;
-    const Body* ignoreOwner_;
+    const Body* character_;
 };
 
 // Whether the character `self` is blocked by `collider`.
@@ -756,18 +755,17 @@ struct PhysicsWorld::Impl {
             const_cast<btCollisionWorld&>(query).contactTest(&probe, collector);
         };
         queries.surfaceBelow = [this, &character](const glm::vec3& from, float length) -> std::optional<glm::vec3> {
-            RayCollector collector(from, kAllLayers, false, &character);
-            query.rayTest(ToBt(from), ToBt(from - glm::vec3(0.0f, length, 0.0f)), collector);
-            if (collector.hits.empty()) {
+            const auto hits = CastRay(from, glm::vec3(0.0f, -1.0f, 0.0f), length, kAllLayers, false, &character);
+            if (hits.empty()) {
                 return std::nullopt;
             }
-            return collector.hits.front().normal;
+            return hits.front().normal;
         };
         return queries;
     }
 
     std::vector<RayHit> CastRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                std::uint32_t mask, bool collectAll) const {
+                                std::uint32_t mask, bool collectAll, const Body* character = nullptr) const {
         const float directionLength = glm::length(direction);
         if (!(directionLength > 1e-12f) || !std::isfinite(directionLength)) {
             Log::Warning("physics ray cast: the direction has no length");
@@ -777,7 +775,7 @@ struct PhysicsWorld::Impl {
             return {};
         }
         const glm::vec3 unit = direction / directionLength;
-        // Never cast past the world: long rays lose precision and find nothing more.
+        // An unbounded ray ends where the world ends.
         btVector3 worldMin;
         btVector3 worldMax;
         queryBroadphase.getBroadphaseAabb(worldMin, worldMax);
@@ -788,14 +786,9 @@ struct PhysicsWorld::Impl {
             reach = std::max(reach, glm::length(point - origin));
         }
         const float length = std::min(maxDistance, reach + 1.0f);
-        RayCollector collector(origin, mask, collectAll, nullptr);
-        query.rayTest(ToBt(origin), ToBt(origin + unit * length), collector);
-        std::vector<RayHit> hits;
-        hits.reserve(collector.hits.size());
-        for (const RayCollector::Hit& hit : collector.hits) {
-            const float distance = hit.fraction * length;
-            hits.push_back({hit.collider, origin + unit * distance, hit.normal, distance});
-        }
+        RayCollector collector(origin, unit, length, mask, collectAll, character);
+        const_cast<btDbvtBroadphase&>(queryBroadphase).rayTest(ToBt(origin), ToBt(origin + unit * length), collector);
+        std::vector<RayHit> hits = std::move(collector.hits);
         std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
             return a.distance != b.distance ? a.distance < b.distance : a.collider < b.collider;
         });
@@ -1323,8 +1316,9 @@ CharacterMoveResult PhysicsWorld::MoveCharacter(BodyId id, const glm::vec3& disp
     }
     impl.EnsureSweepShape(*character);
     const glm::vec3 centre = capsule.geometry.Centre();
-    const CharacterMover::Result moved =
-        character->mover->Move(centre, displacement, character->grounded, impl.MakeQueries(*character));
+    const float footDepth = capsule.geometry.HalfSegment() + character->sweepRadius;
+    const CharacterMover::Result moved = character->mover->Move(centre, footDepth, displacement,
+                                                                character->grounded, impl.MakeQueries(*character));
     impl.PlaceBody(*character, character->position + (moved.centre - centre), character->rotation, false);
     character->grounded = moved.grounded;
     impl.tracker.RecordCharacterMove(capsule.id, moved.touched);

@@ -216,11 +216,11 @@ TEST(PhysicsCollisions, BeginOncePerContactAndAgainAfterSeparating) {
 
 TEST(PhysicsCollisions, KinematicAgainstStaticNeverCollides) {
     PhysicsWorld world;
-    world.CreateCollider(BoxAt(glm::vec3(0.0f), glm::vec3(2.0f)));
+    static_cast<void>(world.CreateCollider(BoxAt(glm::vec3(0.0f), glm::vec3(2.0f))));
     BodyDesc kinematic;
     kinematic.isKinematic = true;
     const BodyId body = world.CreateBody(kinematic);
-    world.CreateCollider(BoxAt(glm::vec3(0.5f), glm::vec3(1.0f), false, body));
+    static_cast<void>(world.CreateCollider(BoxAt(glm::vec3(0.5f), glm::vec3(1.0f), false, body)));
     for (int i = 0; i < 10; ++i) {
         world.SetBodyPose(body, glm::vec3(0.1f * i), glm::quat(1, 0, 0, 0));
         world.Step();
