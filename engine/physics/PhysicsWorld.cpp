@@ -70,6 +70,23 @@ float SmallestExtent(const ColliderGeometry& geometry) {
     return geometry.Radius();
 }
 
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+           glm::dot(q, q) > 1e-12f;
+}
+
+// Non-finite values would corrupt Bullet's broadphase for good, so they are refused.
+bool CheckFinite(bool finite, const char* operation, const std::string& subject) {
+    if (!finite) {
+        Log::Warning(std::string(operation) + ": non-finite value for " + subject + " ignored");
+    }
+    return finite;
+}
+
 std::string Describe(ColliderId id) { return "physics collider " + std::to_string(id.value); }
 std::string Describe(BodyId id) { return "physics body " + std::to_string(id.value); }
 
@@ -781,7 +798,8 @@ struct PhysicsWorld::Impl {
         queryBroadphase.getBroadphaseAabb(worldMin, worldMax);
         float reach = 0.0f;
         for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec3 point((corner & 1) ? worldMax.x() : worldMin.x(), (corner & 2) ? worldMax.y() : worldMin.y(),
+            const glm::vec3 point((corner & 1) ? worldMax.x() : worldMin.x(),
+                                  (corner & 2) ? worldMax.y() : worldMin.y(),
                                   (corner & 4) ? worldMax.z() : worldMin.z());
             reach = std::max(reach, glm::length(point - origin));
         }
@@ -885,6 +903,10 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     if (!collider) {
         return;
     }
+    const bool finite = IsFinite(pose.position) && IsFinite(pose.rotation) && IsFinite(pose.scale);
+    if (!CheckFinite(finite, "physics set collider pose", Describe(id))) {
+        return;
+    }
     if (collider->body && collider->body->capsule == collider) {
         Log::Warning("physics set collider pose: " + Describe(id) + " is a character capsule; set the body pose");
         return;
@@ -909,6 +931,15 @@ Pose PhysicsWorld::GetColliderPose(ColliderId id) const {
 void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
     Collider* collider = impl_->FindCollider(id, "physics set collider shape");
     if (!collider) {
+        return;
+    }
+    const bool finite = IsFinite(shape.centre) && IsFinite(shape.size) && std::isfinite(shape.radius) &&
+                        std::isfinite(shape.height);
+    if (!CheckFinite(finite, "physics set collider shape", Describe(id))) {
+        return;
+    }
+    if (collider->body && collider->body->capsule == collider && shape.type != ShapeType::Capsule) {
+        Log::Warning("physics set collider shape: " + Describe(id) + " is a character capsule and stays a capsule");
         return;
     }
     collider->shape = shape;
@@ -1127,6 +1158,9 @@ void PhysicsWorld::SetBodyPose(BodyId id, const glm::vec3& position, const glm::
     if (!body) {
         return;
     }
+    if (!CheckFinite(IsFinite(position) && IsFinite(rotation), "physics set body pose", Describe(id))) {
+        return;
+    }
     const bool teleport = body->type != BodyType::Kinematic;
     impl_->PlaceBody(*body, position, glm::normalize(rotation), teleport);
 }
@@ -1219,6 +1253,9 @@ void PhysicsWorld::SetLinearVelocity(BodyId id, const glm::vec3& velocity) {
     if (!body || body->type != BodyType::Dynamic) {
         return;
     }
+    if (!CheckFinite(IsFinite(velocity), "physics set linear velocity", Describe(id))) {
+        return;
+    }
     body->rigid->setLinearVelocity(ToBt(velocity));
     body->rigid->activate(true);
 }
@@ -1231,6 +1268,9 @@ glm::vec3 PhysicsWorld::GetLinearVelocity(BodyId id) const {
 void PhysicsWorld::SetAngularVelocity(BodyId id, const glm::vec3& radiansPerSecond) {
     Body* body = impl_->FindBody(id, "physics set angular velocity");
     if (!body || body->type != BodyType::Dynamic || body->freezeRotation) {
+        return;
+    }
+    if (!CheckFinite(IsFinite(radiansPerSecond), "physics set angular velocity", Describe(id))) {
         return;
     }
     body->rigid->setAngularVelocity(ToBt(radiansPerSecond));
@@ -1247,6 +1287,9 @@ void PhysicsWorld::AddForce(BodyId id, const glm::vec3& force, ForceMode mode) {
     if (!body || body->type != BodyType::Dynamic) {
         return;
     }
+    if (!CheckFinite(IsFinite(force), "physics add force", Describe(id))) {
+        return;
+    }
     body->rigid->activate(true);
     if (mode == ForceMode::Impulse) {
         body->rigid->applyCentralImpulse(ToBt(force));
@@ -1258,6 +1301,9 @@ void PhysicsWorld::AddForce(BodyId id, const glm::vec3& force, ForceMode mode) {
 void PhysicsWorld::AddRelativeTorque(BodyId id, const glm::vec3& torque, ForceMode mode) {
     Body* body = impl_->FindBody(id, "physics add relative torque");
     if (!body || body->type != BodyType::Dynamic) {
+        return;
+    }
+    if (!CheckFinite(IsFinite(torque), "physics add relative torque", Describe(id))) {
         return;
     }
     const btVector3 worldTorque = ToBt(body->rotation * torque);
@@ -1272,6 +1318,10 @@ void PhysicsWorld::AddRelativeTorque(BodyId id, const glm::vec3& torque, ForceMo
 void PhysicsWorld::AddExplosionForce(BodyId id, float force, const glm::vec3& centre, float radius) {
     Body* body = impl_->FindBody(id, "physics add explosion force");
     if (!body || body->type != BodyType::Dynamic) {
+        return;
+    }
+    const bool finite = std::isfinite(force) && std::isfinite(radius) && IsFinite(centre);
+    if (!CheckFinite(finite, "physics add explosion force", Describe(id))) {
         return;
     }
     const glm::vec3 massCentre = ToGlm(body->rigid->getCenterOfMassPosition());
@@ -1308,6 +1358,9 @@ CharacterMoveResult PhysicsWorld::MoveCharacter(BodyId id, const glm::vec3& disp
     Body* character = impl.FindCharacter(id, "physics move character");
     if (!character) {
         return {};
+    }
+    if (!CheckFinite(IsFinite(displacement), "physics move character", Describe(id))) {
+        return {character->position, character->grounded, false, false, false};
     }
     Collider& capsule = *character->capsule;
     if (!capsule.enabled) {
