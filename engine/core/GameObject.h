@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,6 @@
 
 namespace engine {
 
-class Component;
 class Scene;
 struct TypeInfo;
 
