@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderFrame.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class MeshRenderer;
+class Renderer;
+struct TextureOptions;
+
+// How the adapter hands pictures to the GPU; the Renderer's own calls by default, a recorder in
+// tests. `create` returns 0 on failure.
+struct TextureUploads {
+    std::function<TextureId(const Image&, const TextureOptions&)> create;
+    std::function<bool(TextureId, const Image&)> update;
+    std::function<void(TextureId)> destroy;
+
+    [[nodiscard]] static TextureUploads To(Renderer& renderer);
+};
+
+// Turns the live scene into the renderer's RenderFrame once per frame, in the GUI phase (after
+// the components' and modules' GUI passes, so the frame holds what this frame ended up as):
+// - every live Camera: world pose, field of view, clip planes, viewport rectangle, depth, culling
+//   mask; clear flags SolidColor (and Skybox, which has no sky: it clears to the background
+//   colour) clear colour and depth, DepthOnly draws over what earlier cameras drew, Nothing
+//   clears nothing;
+// - every live Light at its object's world position, shining along the object's forward axis;
+// - the first live RenderSettings' ambient colour and fog (none: the RenderFrame defaults, no fog);
+// - every live MeshRenderer with its object's world matrix and layer, its material colour
+//   (through SharedMaterials when its `sharedMaterial` has an entry there), emissive colour,
+//   "_Outline" and other float properties, and texture;
+// - then the UI draw list.
+// Nothing is sorted or skipped beyond liveness: the renderer culls.
+//
+// Textures are files under <contentRoot>/textures/ by name (".png" is tried when the name has no
+// extension), loaded on first use and kept for the adapter's life; a missing or unreadable file
+// draws without a texture and is reported once per name. The destructor destroys the uploaded
+// textures, so the renderer (and its GL context) must outlive the adapter.
+//
+// Add it to the engine after every other module that draws (the UI), so its GUI phase runs last.
+class SceneRenderAdapter final : public EngineModule {
+public:
+    SceneRenderAdapter(Renderer& renderer, std::string contentRoot);
+    SceneRenderAdapter(TextureUploads uploads, std::string contentRoot);
+    ~SceneRenderAdapter() override;
+    SceneRenderAdapter(const SceneRenderAdapter&) = delete;
+    SceneRenderAdapter& operator=(const SceneRenderAdapter&) = delete;
+
+    void OnAdded(Engine& engine) override { engine_ = &engine; }
+    void OnGui() override { Build(); }
+
+    // Rebuilds frame() from the scene now (the app also calls it before the first frame runs).
+    void Build();
+    // The frame last built.
+    [[nodiscard]] const RenderFrame& frame() const { return frame_; }
+
+    // The texture for a file under <contentRoot>/textures/, loaded once; 0 when it cannot be had.
+    // `user` names who asked, for the one report of a missing file.
+    [[nodiscard]] TextureId TextureNamed(const std::string& name, const std::string& user);
+
+private:
+    void AddCameras();
+    void AddLights();
+    void AddSettings();
+    void AddMeshes();
+    void AddUi();
+    [[nodiscard]] Material MaterialOf(const MeshRenderer& renderer);
+
+    TextureUploads uploads_;
+    std::string contentRoot_;
+    Engine* engine_ = nullptr;
+    RenderFrame frame_;
+    std::map<std::string, TextureId> textures_;  // 0 = tried and failed
+};
+
+}  // namespace engine
