@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// Registers the on-screen control components (Joystick, TouchPad).
+void RegisterInputTypes(TypeRegistry& registry);
+
+}  // namespace engine

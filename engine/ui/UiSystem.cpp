@@ -1,0 +1,310 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Rounds of text layout-rebuild callbacks per layout pass; a callback that keeps changing its
+// text goes on in the next frame.
+constexpr int kMaxRebuildRounds = 8;
+
+// The nearest object, from `from` up through its ancestors, with a live component implementing H.
+template <class H>
+GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (dynamic_cast<H*>(c.get()) && c->IsLive()) return o;
+    return nullptr;
+}
+
+// Calls `f` on every live component of `target` implementing H (a handler may change the
+// object's components, so the list is copied first).
+template <class H, class F>
+void Send(GameObject* target, F&& f) {
+    if (!target) return;
+    std::vector<Component*> components;
+    for (const auto& c : target->components()) components.push_back(c.get());
+    for (Component* c : components)
+        if (auto* handler = dynamic_cast<H*>(c); handler && c->IsLive()) f(*handler);
+}
+
+bool UsesDragThreshold(GameObject* target) {
+    bool uses = true;
+    Send<DragHandler>(target, [&uses](DragHandler& h) { uses = uses && h.UsesDragThreshold(); });
+    return uses;
+}
+
+Color Clamped(Color c) { return Color{math::Clamp01(c.r), math::Clamp01(c.g), math::Clamp01(c.b), math::Clamp01(c.a)}; }
+
+}  // namespace
+
+void UiSystem::OnAdded(Engine& engine) { engine_ = &engine; }
+
+void UiSystem::SetScreenSize(int width, int height) {
+    screenSize_ = glm::vec2(static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height)));
+}
+
+void UiSystem::RegisterCanvas(Canvas& canvas) {
+    for (const auto& h : canvases_)
+        if (h.Get() == &canvas) return;
+    canvases_.push_back(Handle<Canvas>(&canvas));
+}
+
+void UiSystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return h.Get() == &canvas || !h; });
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<Canvas*> result;
+    for (const auto& h : canvases_) {
+        Canvas* canvas = h.Get();
+        if (!canvas || !canvas->IsLive()) continue;
+        bool nested = false;
+        for (const GameObject* p = canvas->gameObject()->parent(); p && !nested; p = p->parent())
+            nested = p->GetComponent<Canvas>() != nullptr;
+        if (!nested) result.push_back(canvas);
+    }
+    std::stable_sort(result.begin(), result.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->gameObject()->creationOrder() < b->gameObject()->creationOrder();
+    });
+    return result;
+}
+
+void UiSystem::Visit(GameObject& object, Node node, std::vector<Node>& out) const {
+    if (!object.activeSelf()) return;
+    node.object = &object;
+    if (!node.isCanvasRoot) {
+        node.parentPivot = node.frame.pivotPoint;
+        node.rect = object.GetComponent<RectTransform>();
+        if (node.rect) node.frame = node.rect->ChildFrame(node.frame);
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsLive()) {
+        node.alpha *= math::Clamp01(group->alpha);
+        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
+    }
+    node.screen = node.frame.ScreenRect();
+    out.push_back(node);
+    // A mask clips what lies under it, not itself.
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsLive()) {
+        node.clip = node.clipped ? node.clip.Intersect(node.screen) : node.screen;
+        node.clipped = true;
+    }
+    node.isCanvasRoot = false;
+    node.canvas = nullptr;
+    const std::vector<GameObject*> children = object.children();
+    for (GameObject* child : children) Visit(*child, node, out);
+}
+
+void UiSystem::Collect(std::vector<Node>& out) const {
+    out.clear();
+    for (Canvas* canvas : SortedCanvases()) {
+        Node root;
+        root.isCanvasRoot = true;
+        root.canvas = canvas;
+        root.frame = canvas->RootFrame(screenSize_);
+        Visit(*canvas->gameObject(), root, out);
+    }
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 point) const {
+    std::vector<Node> nodes;
+    Collect(nodes);
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->blocksRaycasts || !it->screen.Contains(point)) continue;
+        if (it->clipped && !it->clip.Contains(point)) continue;
+        for (const Graphic* g : it->object->GetComponents<Graphic>())
+            if (g->raycastTarget && g->IsLive()) return it->object;
+    }
+    return nullptr;
+}
+
+bool UiSystem::IsPointerOverUI() const {
+    const InputSystem* input = engine_ ? engine_->GetModule<InputSystem>() : nullptr;
+    const InputSystem::Pointer* primary = input ? input->PrimaryPointer() : nullptr;
+    return primary && Raycast(primary->position) != nullptr;
+}
+
+bool UiSystem::IsPointerOverUI(int pointerId) const {
+    const InputSystem* input = engine_ ? engine_->GetModule<InputSystem>() : nullptr;
+    const InputSystem::Pointer* pointer = input ? input->FindPointer(pointerId) : nullptr;
+    return pointer && Raycast(pointer->position) != nullptr;
+}
+
+UiSystem::PointerState* UiSystem::FindState(int id) {
+    for (PointerState& s : pointers_)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+void UiSystem::OnInput() {
+    InputSystem* input = engine_ ? engine_->GetModule<InputSystem>() : nullptr;
+    if (!input) {
+        if (!warnedNoInput_) Log::Warning("ui: no InputSystem module, UI pointer input is off");
+        warnedNoInput_ = true;
+        return;
+    }
+    input->Sample();
+    const std::vector<InputSystem::PointerEvent> events = input->FramePointerEvents();
+    for (const InputSystem::PointerEvent& e : events) {
+        switch (e.phase) {
+        case InputSystem::PointerPhase::Down: RoutePointerDown(e.id, e.position); break;
+        case InputSystem::PointerPhase::Move: RoutePointerMove(e.id, e.position); break;
+        case InputSystem::PointerPhase::Up: RoutePointerUp(e.id, e.position); break;
+        }
+    }
+}
+
+void UiSystem::RoutePointerDown(int id, glm::vec2 position) {
+    std::erase_if(pointers_, [id](const PointerState& s) { return s.id == id; });
+    GameObject* hit = Raycast(position);
+    GameObject* press = FindHandler<PointerDownHandler>(hit);
+    GameObject* click = FindHandler<PointerClickHandler>(hit);
+    if (!press) press = click;
+    GameObject* drag = FindHandler<DragHandler>(hit);
+    PointerState state;
+    state.id = id;
+    state.press = press;
+    state.click = click;
+    state.drag = drag;
+    state.pressPosition = state.lastPosition = position;
+    state.useDragThreshold = UsesDragThreshold(drag);
+    pointers_.push_back(state);
+    const PointerEventData data{id, position, position, glm::vec2(0.0f), false};
+    Send<PointerDownHandler>(press, [&data](PointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void UiSystem::RoutePointerMove(int id, glm::vec2 position) {
+    PointerState* state = FindState(id);
+    if (!state) return;
+    PointerEventData data{id, position, state->pressPosition, position - state->lastPosition, state->dragging};
+    state->lastPosition = position;
+    GameObject* drag = state->drag.Get();
+    if (drag && !state->dragging) {
+        const glm::vec2 moved = position - state->pressPosition;
+        if (!state->useDragThreshold || glm::dot(moved, moved) >= kDragThreshold * kDragThreshold) {
+            state->dragging = true;
+            data.dragging = true;
+            Send<DragHandler>(drag, [&data](DragHandler& h) { h.OnBeginDrag(data); });
+            state = FindState(id);  // a handler may have pressed another pointer: re-find
+            if (!state) return;
+            // The drag takes the pointer over: an element pressed below it is released, no click.
+            GameObject* press = state->press.Get();
+            if (press && press != drag) {
+                state->press.Reset();
+                state->click.Reset();
+                Send<PointerUpHandler>(press, [&data](PointerUpHandler& h) { h.OnPointerUp(data); });
+                state = FindState(id);
+                if (!state) return;
+            }
+        }
+    }
+    if (state->dragging && drag) Send<DragHandler>(drag, [&data](DragHandler& h) { h.OnDrag(data); });
+}
+
+void UiSystem::RoutePointerUp(int id, glm::vec2 position) {
+    PointerState* found = FindState(id);
+    if (!found) return;
+    const PointerState state = *found;
+    std::erase_if(pointers_, [id](const PointerState& s) { return s.id == id; });
+    const PointerEventData data{id, position, state.pressPosition, position - state.lastPosition, state.dragging};
+    Send<PointerUpHandler>(state.press.Get(), [&data](PointerUpHandler& h) { h.OnPointerUp(data); });
+    GameObject* click = state.click.Get();
+    if (click && FindHandler<PointerClickHandler>(Raycast(position)) == click)
+        Send<PointerClickHandler>(click, [&data](PointerClickHandler& h) { h.OnPointerClick(data); });
+    if (state.dragging) Send<DragHandler>(state.drag.Get(), [&data](DragHandler& h) { h.OnEndDrag(data); });
+}
+
+void UiSystem::OnLayout() {
+    const float realSeconds = engine_ ? engine_->time().UnscaledDeltaTime() : 0.0f;
+    std::vector<Node> nodes;
+    Collect(nodes);
+    for (const Node& node : nodes)
+        for (LayoutGroup* group : node.object->GetComponents<LayoutGroup>())
+            if (group->IsLive()) group->LayoutIfNeeded();
+    Collect(nodes);
+    for (const Node& node : nodes)
+        for (ScrollRect* scroll : node.object->GetComponents<ScrollRect>())
+            if (scroll->IsLive()) scroll->UpdateScroll(realSeconds);
+
+    // The transforms mirror the layout: world positions of UI objects are screen pixels.
+    Collect(nodes);
+    for (const Node& node : nodes) {
+        if (node.isCanvasRoot) {
+            Transform& t = node.object->transform();
+            const float s = node.frame.scale.x;
+            const glm::vec3 position(screenSize_.x * 0.5f, screenSize_.y * 0.5f, t.position().z);
+            if (t.position() != position) t.SetPosition(position);
+            const glm::vec3 scale(s, s, 1.0f);
+            if (t.localScale() != scale) t.SetLocalScale(scale);
+        } else if (node.rect) {
+            node.rect->SyncTransform(node.frame.pivotPoint - node.parentPivot);
+        }
+    }
+
+    for (int round = 0; round < kMaxRebuildRounds; ++round) {
+        bool any = false;
+        for (const Node& node : nodes)
+            for (Text* text : node.object->GetComponents<Text>())
+                if (text->IsLive() && text->LayoutRebuildPending()) {
+                    text->RebuildLayout();
+                    any = true;
+                }
+        if (!any) break;
+    }
+
+    BuildDrawList();
+}
+
+void UiSystem::BuildDrawList() {
+    drawList_.clear();
+    std::vector<Node> nodes;
+    Collect(nodes);
+    for (const Node& node : nodes) {
+        for (const Graphic* g : node.object->GetComponents<Graphic>()) {
+            if (!g->IsLive()) continue;
+            UiDrawCommand command;
+            command.rect = node.screen;
+            const Color tint = g->tint();
+            Color c{g->color.r * tint.r, g->color.g * tint.g, g->color.b * tint.b, g->color.a * tint.a};
+            c.a = math::Clamp01(c.a) * node.alpha;
+            command.color = Clamped(c);
+            command.clipped = node.clipped;
+            command.clip = node.clip;
+            command.source = node.object->Id();
+            g->FillDrawCommand(command, std::abs(node.frame.scale.y));
+            drawList_.push_back(std::move(command));
+        }
+    }
+}
+
+void UiSystem::OnRender() { Gui::BeginPass(*this); }
+
+void UiSystem::OnGui() { Gui::EndPass(); }
+
+void UiSystem::AddGuiCommand(UiDrawCommand command) {
+    command.rect.y = screenSize_.y - command.rect.y - command.rect.height;
+    command.color = Clamped(command.color);
+    drawList_.push_back(std::move(command));
+}
+
+void UiSystem::OnSceneUnloading() { pointers_.clear(); }
+
+}  // namespace engine
