@@ -43,19 +43,21 @@ std::string AudioClipLibrary::SoundsFolder() const {
     return (std::filesystem::path(contentRoot_) / "sounds").string();
 }
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::Get(std::string_view name) {
+std::shared_ptr<const AudioClip> AudioClipLibrary::Get(std::string_view name, std::string_view requester) {
     if (name.empty()) return nullptr;
     const std::string key(name);
     if (auto it = registered_.find(key); it != registered_.end()) return it->second;
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
-    std::shared_ptr<const AudioClip> clip = LoadFile(key);
+    std::string subject = "'" + key + "'";
+    if (!requester.empty()) subject += " (for " + std::string(requester) + ")";
+    std::shared_ptr<const AudioClip> clip = LoadFile(key, subject);
     loaded_.emplace(key, clip);
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClipLibrary::LoadFile(const std::string& name) {
+std::shared_ptr<const AudioClip> AudioClipLibrary::LoadFile(const std::string& name, const std::string& subject) {
     if (!IsSafeName(name)) {
-        Log::Error("sound library: clip name '" + name + "' must be a path inside " + SoundsFolder());
+        Log::Error("sound library: clip name " + subject + " must be a path inside " + SoundsFolder());
         return nullptr;
     }
     const std::filesystem::path base = std::filesystem::path(SoundsFolder()) / name;
@@ -66,12 +68,12 @@ std::shared_ptr<const AudioClip> AudioClipLibrary::LoadFile(const std::string& n
         if (!std::filesystem::is_regular_file(file, ec)) continue;
         AudioClipResult result = AudioClip::Load(file.string());
         if (!result) {
-            Log::Error("sound library: clip '" + name + "' cannot be loaded: " + result.error);
+            Log::Error("sound library: clip " + subject + " cannot be loaded: " + result.error);
             return nullptr;
         }
         return result.clip;
     }
-    Log::Error("sound library: no clip '" + name + "' (looked for " + base.string() + ".wav and .ogg)");
+    Log::Error("sound library: no clip " + subject + " (looked for " + base.string() + ".wav and .ogg)");
     return nullptr;
 }
 

@@ -27,15 +27,16 @@ public:
     void SetContentRoot(std::string contentRoot);
     [[nodiscard]] std::string SoundsFolder() const;
 
-    // The clip, or null (an empty name gives null without a log line).
-    [[nodiscard]] std::shared_ptr<const AudioClip> Get(std::string_view name);
+    // The clip, or null (an empty name gives null without a log line). `requester` (an object
+    // path or component) is named in the error line when the clip cannot be had.
+    [[nodiscard]] std::shared_ptr<const AudioClip> Get(std::string_view name, std::string_view requester = {});
     // Makes the clip findable under its own name; null is ignored.
     void Register(std::shared_ptr<const AudioClip> clip);
     // Registered or already loaded, without touching the disk.
     [[nodiscard]] bool Contains(std::string_view name) const;
 
 private:
-    std::shared_ptr<const AudioClip> LoadFile(const std::string& name);
+    std::shared_ptr<const AudioClip> LoadFile(const std::string& name, const std::string& subject);
 
     std::string contentRoot_;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> registered_;

@@ -198,7 +198,7 @@ void AudioSource::ResolveClip() {
     if (resolved_ && resolvedName_ == clipName_) return;
     AudioSystem* system = System();
     if (!system) return;
-    clip_ = system->library().Get(clipName_);
+    clip_ = system->library().Get(clipName_, Describe());
     resolvedName_ = clipName_;
     resolved_ = true;
     if (voice_ != kNoVoice) system->backend().SetClip(voice_, clip_);

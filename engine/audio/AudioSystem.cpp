@@ -66,7 +66,7 @@ AudioSource* AudioSystem::PlayClipAtPoint(std::shared_ptr<const AudioClip> clip,
 }
 
 AudioSource* AudioSystem::PlayClipAtPoint(std::string_view clipName, const glm::vec3& position, float volume) {
-    std::shared_ptr<const AudioClip> clip = library_.Get(clipName);
+    std::shared_ptr<const AudioClip> clip = library_.Get(clipName, "PlayClipAtPoint");
     if (!clip) return nullptr;  // the library has said why
     return PlayClipAtPoint(std::move(clip), position, volume);
 }

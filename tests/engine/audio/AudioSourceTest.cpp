@@ -205,6 +205,15 @@ TEST_F(AudioSourceTest, VoiceFollowsTheObjectsWorldPositionEachFrame) {
     EXPECT_EQ(VoiceOf(*source).settings.position, glm::vec3(6.0f, 0.0f, 2.0f));
 }
 
+TEST_F(AudioSourceTest, UnknownClipNameIsReportedWithTheSourceAndPlaysNothing) {
+    allowErrors_ = true;
+    AudioSource* source = MakeSource("Speaker", "missing");
+    EXPECT_EQ(log_.Count("sound library: no clip 'missing' (for /Speaker (AudioSource))"), 1);
+    source->Play();
+    Step();
+    EXPECT_FALSE(source->isPlaying());
+}
+
 TEST_F(AudioSourceTest, CopiesResolveTheClipByNameAndKeepTheSettings) {
     AudioSource* original = MakeSource("Bell", "short");
     original->SetVolume(0.3f);
