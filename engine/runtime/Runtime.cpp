@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/VisibilitySystem.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/services/PublisherServices.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreModule.h"
@@ -40,6 +41,7 @@ Runtime::Runtime(RuntimeOptions options)
 
     engine_->AddModule(std::make_unique<StoreModule>(*store_));
     engine_->AddModule(std::make_unique<VisibilitySystem>());
+    publisher_ = &engine_->AddModule(std::make_unique<PublisherServices>());
     engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
 }
 

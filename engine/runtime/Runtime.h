@@ -13,6 +13,7 @@
 namespace engine {
 
 class KeyValueStore;
+class PublisherServices;
 class TypeRegistry;
 
 struct RuntimeOptions {
@@ -34,6 +35,8 @@ public:
 
     [[nodiscard]] Engine& engine() { return *engine_; }
     [[nodiscard]] KeyValueStore& store() { return *store_; }
+    // The publisher-services stand-in module (adverts, event bus, publisher pages).
+    [[nodiscard]] PublisherServices& publisher() { return *publisher_; }
     [[nodiscard]] const SceneLoader& loader() const { return loader_; }
     [[nodiscard]] const std::string& contentRoot() const { return loader_.contentRoot(); }
 
@@ -50,6 +53,7 @@ private:
     SceneLoader loader_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Engine> engine_;
+    PublisherServices* publisher_ = nullptr;  // owned by engine_
 };
 
 }  // namespace engine
