@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/GameTypes.h"
+#include "game/core/PreferenceManager.h"
 
 #include <charconv>
 #include <cstdio>
@@ -40,7 +43,19 @@ int RunSim(const SimOptions& options) {
     runtimeOptions.contentRoot = options.contentRoot;
     runtimeOptions.dataDirOption = options.dataDir;
     runtimeOptions.seed = options.seed;
+    runtimeOptions.registerGameTypes = game::RegisterGameTypes;
+    const auto answer = engine::PublisherServices::ParseRewardedAnswer(options.ads);
+    if (!answer) {
+        engine::Log::Error("--ads takes success, fail or nofill, got '" + options.ads + "'");
+        return kSimUsage;
+    }
     engine::Runtime runtime(runtimeOptions);
+    runtime.publisher().SetRewardedAnswer(*answer);
+    game::PreferenceManager::Bind(&runtime.store());
+    // The store goes with the runtime; the facade must not outlive it bound.
+    struct Unbind {
+        ~Unbind() { game::PreferenceManager::Bind(nullptr); }
+    } unbindAtExit;
 
     for (const auto& [key, value] : options.sets) {
         int32_t number = 0;

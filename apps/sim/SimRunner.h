@@ -20,6 +20,7 @@ struct SimOptions {
     std::vector<std::string> gets;                          // saved values printed after the run
     std::string inputFile;
     std::string contentRoot;
+    std::string ads = "success";  // rewarded-video answers: success, fail or nofill
 };
 
 // Exit codes of the headless runner.

@@ -5,6 +5,7 @@
 #include "engine/runtime/ContentCheck.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "game/GameTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     app.add_option("--get", options.gets, "print the saved value of KEY after the run");
     app.add_option("--input", options.inputFile, "input script")->check(CLI::ExistingFile);
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
+    app.add_option("--ads", options.ads, "how rewarded videos answer: success, fail or nofill (default success)")
+        ->check(CLI::IsMember({"success", "fail", "nofill"}));
     app.add_flag("--check", check, "validate every file under the content folder and exit");
 
     try {
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
 
     if (check) {
         engine::RegisterEngineTypes(engine::TypeRegistry::Instance());
+        game::RegisterGameTypes(engine::TypeRegistry::Instance());
         const std::string root = options.contentRoot.empty() ? engine::Runtime::DefaultContentRoot() : options.contentRoot;
         return engine::ContentCheck::Report(root);
     }

@@ -5,6 +5,7 @@
 #include "engine/runtime/ContentCheck.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "game/GameTypes.h"
 
 #include <iostream>
 #include <string>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     engine::RegisterEngineTypes(engine::TypeRegistry::Instance());
+    game::RegisterGameTypes(engine::TypeRegistry::Instance());
     const std::string root = argc == 2 ? argv[1] : engine::Runtime::DefaultContentRoot();
     return engine::ContentCheck::Report(root);
 }
