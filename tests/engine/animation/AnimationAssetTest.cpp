@@ -1,0 +1,127 @@
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLibrary.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+std::string ContentRoot() {
+    const char* env = std::getenv("HH_CONTENT_DIR");
+    return env && *env ? env : "content";
+}
+
+class AnimationAssetTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterAnimationTypes(TypeRegistry::Instance());
+        system_ = &Eng().AddModule(std::make_unique<AnimatorSystem>(ContentRoot()));
+    }
+    Animator* MakeAnimator(const std::string& controller) {
+        GameObject* object = World().CreateGameObject(controller);
+        auto* animator = object->AddComponent<Animator>();
+        EXPECT_TRUE(animator->SetController(controller));
+        return animator;
+    }
+    AnimatorSystem* system_ = nullptr;
+};
+
+TEST_F(AnimationAssetTest, EnemyControllerSelectsStatesByStateNumber) {
+    Animator* animator = MakeAnimator("EnemyController");
+    const char* expected[] = {"Idle", "Walk", "Run", "Scream", "Attack", "LookAround"};
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    for (int state : {3, 1, 5, 4, 2, 0}) {
+        SCOPED_TRACE(state);
+        animator->SetInteger("State", state);
+        Step();
+        EXPECT_EQ(animator->CurrentStateName(), expected[state]);
+    }
+    animator->SetInteger("State", 42);  // no such state: stays
+    Step(10);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
+TEST_F(AnimationAssetTest, HeadBobSprintsAndUiPulseMovesWhilePaused) {
+    Animator* bob = MakeAnimator("HeadBob");
+    bob->SetBool("Sprint", true);
+    Step();
+    EXPECT_EQ(bob->CurrentStateName(), "SprintBob");
+    bob->SetBool("Sprint", false);
+    Step();
+    EXPECT_EQ(bob->CurrentStateName(), "Bob");
+
+    Animator* pulse = MakeAnimator("UIPulse");
+    pulse->updateMode = AnimatorUpdateMode::UnscaledTime;
+    const float bobTime = bob->NormalizedTime();
+    Eng().time().SetTimeScale(0);
+    Step(24);  // 0.4 s of the 0.8 s bob: the top
+    EXPECT_NEAR(pulse->gameObject()->transform().localPosition().y, 12.0f, 1e-2f);
+    EXPECT_EQ(bob->NormalizedTime(), bobTime);  // game time stands still
+    pulse->SetTrigger("Nudge");
+    Step();
+    EXPECT_EQ(pulse->CurrentStateName(), "Nudge");
+    Step(20);
+    EXPECT_EQ(pulse->CurrentStateName(), "Pulse");
+}
+
+TEST_F(AnimationAssetTest, MalformedFilesGiveOneLineNamingFileAndField) {
+    allowErrors_ = true;
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("hh-animation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "animation");
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Broken", "{ \"states\": [", "not valid JSON"},
+        {"BadClip", R"({"states": [{"name": "A", "clip": "Nope"}]})", "states[0].clip: no clip named 'Nope'"},
+        {"BadParameter",
+         R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "X"}]}]})",
+         "transitions[0].conditions[0].parameter: no parameter named 'X'"},
+        {"BadKeys", R"({"clips": [{"name": "C", "length": 1, "position": {"keys": [[0.5, [0, 0, 0]], [0.2, [0, 1, 0]]]}}]})",
+         "clips[0].position.keys[1]: key times must not decrease"},
+        {"Typo", R"({"clips": [{"name": "C", "lenght": 1}]})", "clips[0].lenght: unknown field"},
+        {"NoWayOut", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+         "transitions[0]: needs conditions or an exit time"},
+        {"Missing", nullptr, "cannot open the animation asset"},
+    };
+    AnimatorControllerLibrary library(root.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = library.PathOf(c.name);
+        if (c.text) std::ofstream(path) << c.text;
+        log_.Clear();
+        EXPECT_EQ(library.Get(c.name), nullptr);
+        EXPECT_EQ(library.Get(c.name), nullptr);  // reported once
+        ASSERT_EQ(log_.CountLevel(LogLevel::Error), 1);
+        const std::string line = log_.Lines().front().text;
+        EXPECT_NE(line.find(path), std::string::npos) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+    }
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(AnimationAssetTest, AnimatorWithAClipOnlyAssetReportsIt) {
+    allowErrors_ = true;
+    ASSERT_TRUE(system_->library().Add("ClipsOnly", nlohmann::json::parse(R"({"clips": [{"name": "C", "length": 1}]})")));
+    GameObject* object = World().CreateGameObject("Object");
+    auto* animator = object->AddComponent<Animator>();
+    EXPECT_FALSE(animator->SetController("ClipsOnly"));
+    EXPECT_TRUE(log_.Contains("has no states to play"));
+    EXPECT_EQ(animator->CurrentStateName(), "");
+}
+
+}  // namespace
