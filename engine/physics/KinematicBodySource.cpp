@@ -1,0 +1,7 @@
+#include "engine/physics/KinematicBodySource.h"
+
+namespace engine {
+
+KinematicBodySource::~KinematicBodySource() = default;
+
+}  // namespace engine

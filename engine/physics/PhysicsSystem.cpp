@@ -1,0 +1,544 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/KinematicBodySource.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Which component makes an object a body when several could.
+int BodyRank(const Component& component) {
+    if (dynamic_cast<const CharacterController*>(&component)) return 3;
+    if (dynamic_cast<const Rigidbody*>(&component)) return 2;
+    if (dynamic_cast<const KinematicBodySource*>(&component)) return 1;
+    return 0;
+}
+
+bool SameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.type == b.type && a.centre == b.centre && a.size == b.size && a.radius == b.radius &&
+           a.height == b.height;
+}
+
+bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
+
+// The character's capsule in the world never scales, so the object's scale goes into its sizes.
+ColliderShape CharacterCapsule(const CharacterController& controller) {
+    const glm::vec3 scale = controller.transform().lossyScale();
+    const glm::vec3 size = glm::abs(scale);
+    return ColliderShape::Capsule(controller.center * scale, controller.radius * std::max(size.x, size.z),
+                                  controller.height * size.y);
+}
+
+std::vector<Component*> ComponentsOf(const GameObject& object) {
+    std::vector<Component*> list;
+    list.reserve(object.components().size());
+    for (const auto& component : object.components()) list.push_back(component.get());
+    return list;
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (GameObject* child : root.children()) CollectSubtree(*child, out);
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::OnAdded(Engine& engine) {
+    engine_ = &engine;
+    // Pick up what went live before the system was added: bodies first, so colliders find them.
+    const std::vector<GameObject*> objects = engine.scene().Objects();
+    for (GameObject* object : objects) {
+        if (!object->activeInHierarchy()) continue;
+        for (Component* component : ComponentsOf(*object)) {
+            if (!component->IsAwake()) continue;
+            if (dynamic_cast<Rigidbody*>(component) || dynamic_cast<CharacterController*>(component)) {
+                AddBody(*component);
+            }
+        }
+    }
+    for (GameObject* object : objects) {
+        for (Component* component : ComponentsOf(*object)) {
+            auto* collider = dynamic_cast<Collider*>(component);
+            if (collider && collider->IsLive()) EnableCollider(*collider);
+        }
+    }
+}
+
+Component* PhysicsSystem::BodyOwnerOf(const GameObject& object) {
+    Component* best = nullptr;
+    int bestRank = 0;
+    for (const auto& component : object.components()) {
+        const int rank = BodyRank(*component);
+        if (rank > bestRank) {
+            best = component.get();
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+bool PhysicsSystem::IsCurrent(const BodyEntry& entry) const {
+    const GameObject* object = entry.object.Get();
+    const Component* owner = entry.owner.Get();
+    return object && owner && !object->isDetached() && object->activeInHierarchy() && BodyOwnerOf(*object) == owner;
+}
+
+PhysicsSystem::BodyEntry* PhysicsSystem::FindBodyEntry(const GameObject& object) {
+    const auto it = bodies_.find(object.Id());
+    if (it == bodies_.end()) return nullptr;
+    if (!IsCurrent(it->second)) {
+        DestroyBodyEntry(object.Id());
+        return nullptr;
+    }
+    return &it->second;
+}
+
+PhysicsSystem::BodyEntry* PhysicsSystem::CreateBodyEntry(GameObject& object, Component& owner) {
+    const Transform& t = object.transform();
+    BodyEntry entry;
+    entry.object = Handle<GameObject>(&object);
+    entry.owner = Handle<Component>(&owner);
+    entry.version = t.Version();
+    entry.layer = object.layer();
+    if (auto* controller = dynamic_cast<CharacterController*>(&owner)) {
+        entry.kind = BodyKind::Character;
+        CharacterDesc desc;
+        const ColliderShape capsule = CharacterCapsule(*controller);
+        desc.radius = capsule.radius;
+        desc.height = capsule.height;
+        desc.centre = capsule.centre;
+        desc.stepOffset = controller->stepOffset;
+        desc.slopeLimitDegrees = controller->slopeLimit;
+        desc.skinWidth = controller->skinWidth;
+        desc.position = t.position();
+        desc.rotation = t.rotation();
+        desc.layer = IsValidLayer(object.layer()) ? object.layer() : kDefaultLayer;
+        entry.id = world_->CreateCharacter(desc);
+        entry.capsule = capsule;
+        entry.stepOffset = desc.stepOffset;
+        entry.slopeLimit = desc.slopeLimitDegrees;
+        entry.skinWidth = desc.skinWidth;
+        entry.layer = desc.layer;
+        const ColliderId capsuleId = world_->CharacterCollider(entry.id);
+        // Created enabled; the controller's own flag decides (it is about to become live).
+        if (!controller->enabled()) world_->SetColliderEnabled(capsuleId, false);
+        controller->physicsId_ = capsuleId;
+        ColliderEntry collider;
+        collider.component = Handle<Collider>(controller);
+        collider.id = capsuleId;
+        collider.capsule = true;
+        collider.body = entry.id;
+        colliders_[capsuleId.value] = collider;
+    } else if (auto* rigidbody = dynamic_cast<Rigidbody*>(&owner)) {
+        entry.kind = BodyKind::Rigid;
+        BodyDesc desc;
+        desc.isKinematic = rigidbody->isKinematic;
+        desc.mass = rigidbody->mass;
+        desc.useGravity = rigidbody->useGravity;
+        desc.freezeRotation = rigidbody->freezeRotation;
+        desc.position = t.position();
+        desc.rotation = t.rotation();
+        entry.id = world_->CreateBody(desc);
+        entry.isKinematic = desc.isKinematic;
+        entry.mass = desc.mass;
+        entry.useGravity = desc.useGravity;
+        entry.freezeRotation = desc.freezeRotation;
+    } else {
+        entry.kind = BodyKind::Source;
+        BodyDesc desc;
+        desc.isKinematic = true;
+        desc.useGravity = false;
+        desc.position = t.position();
+        desc.rotation = t.rotation();
+        entry.id = world_->CreateBody(desc);
+    }
+    BodyEntry& stored = bodies_[object.Id()] = entry;
+    if (stored.kind != BodyKind::Character) SyncCarrier(stored);
+    return &stored;
+}
+
+void PhysicsSystem::DestroyBodyEntry(ObjectId objectId) {
+    const auto it = bodies_.find(objectId);
+    if (it == bodies_.end()) return;
+    const BodyEntry entry = it->second;
+    bodies_.erase(it);
+    if (entry.kind == BodyKind::Character) {
+        const ColliderId capsuleId = world_->CharacterCollider(entry.id);
+        if (auto found = colliders_.find(capsuleId.value); found != colliders_.end()) {
+            if (Collider* controller = found->second.component.Get()) controller->physicsId_ = {};
+            colliders_.erase(found);
+        }
+        for (auto& [id, other] : bodies_) {
+            if (other.ignoredBy == entry.id) other.ignoredBy = {};
+        }
+    } else if (entry.ignoredBy.IsValid() && world_->HasBody(entry.ignoredBy)) {
+        world_->SetCharacterIgnoresBody(entry.ignoredBy, entry.id, false);
+    }
+    // Its colliders become static in the world; the next step gives them the next body up.
+    world_->DestroyBody(entry.id);
+    for (auto& [id, collider] : colliders_) {
+        if (collider.body == entry.id) collider.body = {};
+    }
+}
+
+PhysicsSystem::BodyEntry* PhysicsSystem::ResolveBody(GameObject& object) {
+    for (GameObject* o = &object; o; o = o->parent()) {
+        if (BodyEntry* entry = FindBodyEntry(*o)) return entry;
+        if (Component* owner = BodyOwnerOf(*o)) return CreateBodyEntry(*o, *owner);
+    }
+    return nullptr;
+}
+
+void PhysicsSystem::PushBodyPose(BodyEntry& entry) {
+    const Transform& t = entry.object.Get()->transform();
+    const std::uint64_t version = t.Version();
+    if (version == entry.version) return;
+    world_->SetBodyPose(entry.id, t.position(), t.rotation());
+    entry.version = version;
+}
+
+void PhysicsSystem::AddBody(Component& owner) {
+    GameObject& object = *owner.gameObject();
+    if (!object.activeInHierarchy() || object.isDetached()) return;
+    if (const BodyEntry* entry = FindBodyEntry(object); entry && entry->owner.Get() == &owner) return;
+    Component* current = BodyOwnerOf(object);
+    if (current != &owner) {
+        Log::Warning(owner.Describe() + ": ignored as a physics body, the object's " + current->TypeName() +
+                     " is its body");
+        return;
+    }
+    CreateBodyEntry(object, owner);
+    // Colliders already live below it move to the new body now, so forces act on them at once.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        for (Collider* collider : o->GetComponents<Collider>()) {
+            const auto it = colliders_.find(collider->physicsId_.value);
+            if (it == colliders_.end() || it->second.capsule || !collider->IsLive()) continue;
+            SyncCollider(it->second, *collider, false);
+        }
+    }
+}
+
+void PhysicsSystem::RemoveBody(Component& owner) {
+    const GameObject& object = *owner.gameObject();
+    const auto it = bodies_.find(object.Id());
+    if (it == bodies_.end() || it->second.owner.Get() != &owner) return;
+    DestroyBodyEntry(object.Id());
+}
+
+BodyId PhysicsSystem::BodyOf(const Component& owner) const {
+    const auto it = bodies_.find(owner.gameObject()->Id());
+    if (it == bodies_.end() || it->second.owner.Get() != &owner) return {};
+    return it->second.id;
+}
+
+void PhysicsSystem::SyncBodyPose(const Component& owner) {
+    const auto it = bodies_.find(owner.gameObject()->Id());
+    if (it == bodies_.end() || it->second.owner.Get() != &owner) return;
+    PushBodyPose(it->second);
+}
+
+void PhysicsSystem::MarkBodySynced(const Component& owner) {
+    const auto it = bodies_.find(owner.gameObject()->Id());
+    if (it == bodies_.end() || it->second.owner.Get() != &owner) return;
+    it->second.version = owner.transform().Version();
+}
+
+void PhysicsSystem::ApplyRigidbodySettings(const Rigidbody& body) {
+    const auto it = bodies_.find(body.gameObject()->Id());
+    if (it == bodies_.end() || it->second.owner.Get() != &body) return;
+    BodyEntry& entry = it->second;
+    if (body.mass != entry.mass) {
+        entry.mass = body.mass;
+        world_->SetBodyMass(entry.id, body.mass);
+    }
+    if (body.useGravity != entry.useGravity) {
+        entry.useGravity = body.useGravity;
+        world_->SetBodyUseGravity(entry.id, body.useGravity);
+    }
+    if (body.freezeRotation != entry.freezeRotation) {
+        entry.freezeRotation = body.freezeRotation;
+        world_->SetBodyFreezeRotation(entry.id, body.freezeRotation);
+    }
+    if (body.isKinematic != entry.isKinematic) {
+        // A body turning dynamic starts where its transform is now, not where it last stepped.
+        SyncBodyPose(body);
+        entry.isKinematic = body.isKinematic;
+        world_->SetBodyKinematic(entry.id, body.isKinematic);
+    }
+}
+
+void PhysicsSystem::SyncCharacterShape(BodyEntry& entry, const CharacterController& controller) {
+    const ColliderId capsuleId = controller.physicsId_;
+    const ColliderShape capsule = CharacterCapsule(controller);
+    if (!SameShape(capsule, entry.capsule)) {
+        world_->SetColliderShape(capsuleId, capsule);
+        entry.capsule = capsule;
+    }
+    if (controller.stepOffset != entry.stepOffset || controller.slopeLimit != entry.slopeLimit ||
+        controller.skinWidth != entry.skinWidth) {
+        world_->SetCharacterSettings(entry.id, controller.stepOffset, controller.slopeLimit, controller.skinWidth);
+        entry.stepOffset = controller.stepOffset;
+        entry.slopeLimit = controller.slopeLimit;
+        entry.skinWidth = controller.skinWidth;
+    }
+    const int layer = controller.gameObject()->layer();
+    if (layer != entry.layer && IsValidLayer(layer)) {
+        world_->SetColliderLayer(capsuleId, layer);
+        entry.layer = layer;
+    }
+}
+
+void PhysicsSystem::SyncCarrier(BodyEntry& entry) {
+    // A body below a character (something it carries) never blocks that character.
+    BodyId carrier;
+    for (const GameObject* o = entry.object.Get()->parent(); o; o = o->parent()) {
+        const auto it = bodies_.find(o->Id());
+        if (it != bodies_.end() && it->second.kind == BodyKind::Character) {
+            carrier = it->second.id;
+            break;
+        }
+    }
+    if (carrier == entry.ignoredBy) return;
+    if (entry.ignoredBy.IsValid() && world_->HasBody(entry.ignoredBy)) {
+        world_->SetCharacterIgnoresBody(entry.ignoredBy, entry.id, false);
+    }
+    if (carrier.IsValid()) world_->SetCharacterIgnoresBody(carrier, entry.id, true);
+    entry.ignoredBy = carrier;
+}
+
+void PhysicsSystem::SyncBody(BodyEntry& entry) {
+    Component* owner = entry.owner.Get();
+    if (entry.kind == BodyKind::Rigid) ApplyRigidbodySettings(static_cast<const Rigidbody&>(*owner));
+    if (entry.kind == BodyKind::Character) SyncCharacterShape(entry, static_cast<const CharacterController&>(*owner));
+    PushBodyPose(entry);
+    if (entry.kind != BodyKind::Character) SyncCarrier(entry);
+}
+
+void PhysicsSystem::SyncCollider(ColliderEntry& entry, Collider& collider, bool force) {
+    GameObject& object = *collider.gameObject();
+    // A collider's world pose is kept relative to its body, so the body must stand where its
+    // transform is before the collider is placed.
+    BodyEntry* owner = ResolveBody(object);
+    if (owner) PushBodyPose(*owner);
+    const BodyId body = owner ? owner->id : BodyId{};
+    if (body != entry.body) {
+        world_->SetColliderBody(entry.id, body);
+        entry.body = body;
+        force = true;
+    }
+    const std::uint64_t version = collider.transform().Version();
+    const glm::quat turn = collider.ShapeTurn();
+    if (force || version != entry.version || collider.center != entry.center || turn != entry.turn) {
+        world_->SetColliderPose(entry.id, collider.WorldPose());
+        entry.version = version;
+        entry.center = collider.center;
+        entry.turn = turn;
+    }
+    const ColliderShape shape = collider.LocalShape();
+    if (force || !SameShape(shape, entry.shape)) {
+        world_->SetColliderShape(entry.id, shape);
+        entry.shape = shape;
+    }
+    if (collider.isTrigger != entry.isTrigger) {
+        world_->SetColliderTrigger(entry.id, collider.isTrigger);
+        entry.isTrigger = collider.isTrigger;
+    }
+    if (object.layer() != entry.layer && IsValidLayer(object.layer())) {
+        world_->SetColliderLayer(entry.id, object.layer());
+        entry.layer = object.layer();
+    }
+}
+
+void PhysicsSystem::EnableCollider(Collider& collider) {
+    if (auto* controller = dynamic_cast<CharacterController*>(&collider)) {
+        if (!controller->physicsId_.IsValid()) AddBody(*controller);
+        if (controller->physicsId_.IsValid()) world_->SetColliderEnabled(controller->physicsId_, true);
+        return;
+    }
+    if (const auto it = colliders_.find(collider.physicsId_.value); it != colliders_.end()) {
+        world_->SetColliderEnabled(it->second.id, true);
+        SyncCollider(it->second, collider, true);
+        return;
+    }
+    GameObject& object = *collider.gameObject();
+    ColliderEntry entry;
+    entry.component = Handle<Collider>(&collider);
+    BodyEntry* owner = ResolveBody(object);
+    if (owner) PushBodyPose(*owner);
+    entry.body = owner ? owner->id : BodyId{};
+    entry.version = collider.transform().Version();
+    entry.shape = collider.LocalShape();
+    entry.center = collider.center;
+    entry.turn = collider.ShapeTurn();
+    entry.isTrigger = collider.isTrigger;
+    entry.layer = IsValidLayer(object.layer()) ? object.layer() : kDefaultLayer;
+    ColliderDesc desc;
+    desc.shape = entry.shape;
+    desc.pose = collider.WorldPose();
+    desc.body = entry.body;
+    desc.layer = entry.layer;
+    desc.isTrigger = entry.isTrigger;
+    entry.id = world_->CreateCollider(desc);
+    if (!entry.id.IsValid()) {
+        Log::Warning(collider.Describe() + ": the physics world refused the collider");
+        return;
+    }
+    collider.physicsId_ = entry.id;
+    colliders_[entry.id.value] = entry;
+}
+
+void PhysicsSystem::DisableCollider(Collider& collider) {
+    if (!collider.physicsId_.IsValid() || colliders_.count(collider.physicsId_.value) == 0) return;
+    world_->SetColliderEnabled(collider.physicsId_, false);
+}
+
+void PhysicsSystem::RemoveCollider(Collider& collider) {
+    const auto it = colliders_.find(collider.physicsId_.value);
+    if (it == colliders_.end() || it->second.capsule) return;
+    world_->DestroyCollider(it->second.id);
+    colliders_.erase(it);
+    collider.physicsId_ = {};
+}
+
+Collider* PhysicsSystem::FindCollider(ColliderId id) const {
+    const auto it = colliders_.find(id.value);
+    return it == colliders_.end() ? nullptr : it->second.component.Get();
+}
+
+void PhysicsSystem::OnFixedStep(float stepSeconds) {
+    // Bodies before colliders: a body's colliders are placed relative to it.
+    for (auto it = bodies_.begin(); it != bodies_.end();) {
+        const ObjectId key = it->first;
+        BodyEntry& entry = it->second;
+        ++it;
+        if (!IsCurrent(entry)) {
+            DestroyBodyEntry(key);
+            continue;
+        }
+        SyncBody(entry);
+    }
+    for (auto& [id, entry] : colliders_) {
+        if (entry.capsule) continue;
+        Collider* collider = entry.component.Get();
+        if (!collider || !collider->IsLive()) continue;
+        SyncCollider(entry, *collider, false);
+    }
+    world_->Step(stepSeconds);
+    WriteBackDynamicBodies();
+    SnapshotVersions();
+    DispatchEvents();
+}
+
+void PhysicsSystem::WriteBackDynamicBodies() {
+    for (auto& [objectId, entry] : bodies_) {
+        if (entry.kind != BodyKind::Rigid || entry.isKinematic) continue;
+        GameObject* object = entry.object.Get();
+        if (!object) continue;
+        Transform& t = object->transform();
+        const glm::vec3 position = world_->GetBodyPosition(entry.id);
+        const glm::quat rotation = world_->GetBodyRotation(entry.id);
+        if (position == t.position() && rotation == t.rotation()) continue;
+        t.SetPositionAndRotation(position, rotation);
+    }
+}
+
+void PhysicsSystem::SnapshotVersions() {
+    // What the world holds now matches every transform, the written-back ones included.
+    for (auto& [objectId, entry] : bodies_) {
+        if (const GameObject* object = entry.object.Get()) entry.version = object->transform().Version();
+    }
+    for (auto& [id, entry] : colliders_) {
+        const Collider* collider = entry.component.Get();
+        if (collider && collider->IsLive()) entry.version = collider->transform().Version();
+    }
+}
+
+void PhysicsSystem::DispatchEvents() {
+    const std::vector<ContactEvent> events = world_->Events();
+    for (const ContactEvent& event : events) {
+        Collider* first = FindCollider(event.first);
+        Collider* second = FindCollider(event.second);
+        if (!first || !second) continue;
+        Deliver(event.type, *first, *second);
+        Deliver(event.type, *second, *first);
+    }
+}
+
+void PhysicsSystem::Deliver(ContactEventType type, Collider& self, Collider& other) {
+    for (Component* component : ComponentsOf(*self.gameObject())) {
+        // A handler may have disabled or hidden either side: its contacts are gone then.
+        if (!self.IsLive() || !other.IsLive()) return;
+        switch (type) {
+        case ContactEventType::TriggerEnter:
+            component->OnTriggerEnter(other);
+            break;
+        case ContactEventType::TriggerLeave:
+            component->OnTriggerExit(other);
+            break;
+        case ContactEventType::CollisionBegin:
+            component->OnCollisionEnter(other);
+            break;
+        }
+    }
+}
+
+std::vector<RaycastHit> PhysicsSystem::ToHits(const std::vector<RayHit>& hits, bool firstOnly) const {
+    std::vector<RaycastHit> result;
+    for (const RayHit& hit : hits) {
+        Collider* collider = FindCollider(hit.collider);
+        if (!collider) continue;  // made through world() directly, not by a component
+        result.push_back(RaycastHit{collider, hit.point, hit.normal, hit.distance});
+        if (firstOnly) break;
+    }
+    return result;
+}
+
+std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, std::uint32_t layerMask) const {
+    if (const auto hit = world_->RayCast(origin, direction, maxDistance, layerMask)) {
+        if (Collider* collider = FindCollider(hit->collider)) {
+            return RaycastHit{collider, hit->point, hit->normal, hit->distance};
+        }
+        const std::vector<RaycastHit> hits =
+            ToHits(world_->RayCastAll(origin, direction, maxDistance, layerMask), true);
+        if (!hits.empty()) return hits.front();
+    }
+    return std::nullopt;
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float maxDistance, std::uint32_t layerMask) const {
+    return ToHits(world_->RayCastAll(origin, direction, maxDistance, layerMask), false);
+}
+
+std::optional<RaycastHit> PhysicsSystem::TapAt(const glm::vec2& screenPixels) {
+    if (!engine_) return std::nullopt;
+    const Camera* camera = Camera::Main(engine_->scene());
+    if (!camera) return std::nullopt;
+    const Ray ray = camera->ScreenPointToRay(screenPixels, engine_->screen());
+    const float reach = camera->farClipPlane - camera->nearClipPlane;
+    const auto hit = Raycast(ray.origin, ray.direction, reach > 0.0f ? reach : kInfiniteDistance);
+    if (!hit) return std::nullopt;
+    for (Component* component : ComponentsOf(*hit->collider->gameObject())) {
+        if (component->IsLive()) component->OnMouseDown();
+    }
+    return hit;
+}
+
+}  // namespace engine
