@@ -41,6 +41,9 @@ void SetWorldY(Transform& transform, float y) {
     transform.SetPosition(p);
 }
 
+// Inactive targets and templates (outside the live scene) hold their tweens.
+bool Runs(const GameObject& target) { return target.activeInHierarchy() && !target.isDetached(); }
+
 glm::vec3 WrapTurns(const glm::vec3& degrees) {
     return {std::fmod(degrees.x, 360.0f), std::fmod(degrees.y, 360.0f), std::fmod(degrees.z, 360.0f)};
 }
@@ -104,7 +107,7 @@ void TweenSystem::Advance(float scaledSeconds, float unscaledSeconds) {
             tween.finished = true;
             continue;
         }
-        if (!target->activeInHierarchy()) continue;
+        if (!Runs(*target)) continue;
         tween.waited += tween.settings.ignoreTimeScale ? unscaledSeconds : scaledSeconds;
         if (tween.waited >= tween.settings.delay) Start(tween, *target);
     }
@@ -118,7 +121,7 @@ void TweenSystem::Advance(float scaledSeconds, float unscaledSeconds) {
             tween->finished = true;
             continue;
         }
-        if (!target->activeInHierarchy()) continue;
+        if (!Runs(*target)) continue;
         if (tween->firstStep) {
             tween->firstStep = false;
             tween->elapsed = tween->waited - tween->settings.delay;
@@ -133,6 +136,11 @@ void TweenSystem::Advance(float scaledSeconds, float unscaledSeconds) {
 
 void TweenSystem::Start(TweenState& tween, GameObject& target) {
     const TweenSettings& s = tween.settings;
+    if (s.op == TweenOp::MoveToObject && !s.toObject.Get()) {
+        Log::Warning(Subject(target) + ": the destination object is gone; the move is dropped");
+        tween.finished = true;
+        return;
+    }
     const TweenKind kind = KindOf(s.op);
     if (kind != TweenKind::Value) {
         const ObjectId id = target.Id();
@@ -155,16 +163,7 @@ void TweenSystem::Start(TweenState& tween, GameObject& target) {
     switch (s.op) {
         case TweenOp::MoveWorld:
         case TweenOp::MoveToObject: {
-            glm::vec3 destination = s.to;
-            if (s.op == TweenOp::MoveToObject) {
-                const GameObject* object = s.toObject.Get();
-                if (!object) {
-                    Log::Warning(Subject(target) + ": the destination object is gone; the move is dropped");
-                    tween.finished = true;
-                    return;
-                }
-                destination = object->transform().position();
-            }
+            const glm::vec3 destination = s.op == TweenOp::MoveToObject ? s.toObject.Get()->transform().position() : s.to;
             tween.from = t.position();
             tween.end = destination;
             tween.delta = destination - tween.from;

@@ -115,6 +115,24 @@ TEST_F(TweenTest, DefaultEaseDelayAndSpeedBasedDuration) {
     EXPECT_EQ(X(), 10.0f);
 }
 
+TEST_F(TweenTest, MoveToAnObjectReadsItsPositionWhenTheTweenStarts) {
+    GameObject* marker = World().CreateGameObject("Marker");
+    marker->transform().SetPosition({0, 0, 5});
+    Tweens::MoveTo(*object_, *marker, 0.5f).SetDelay(0.25f);
+    marker->transform().SetPosition({0, 0, 8});  // before the start: counts
+    Step(20);
+    marker->transform().SetPosition({0, 0, -3});  // after the start: ignored
+    Step(30);
+    EXPECT_EQ(object_->transform().position(), glm::vec3(0, 0, 8));
+
+    // Only y: the x written by someone else meanwhile stays.
+    Tweens::MoveToY(*object_, 2.0f, 0.5f);
+    Step(10);
+    object_->transform().SetPosition({7, object_->transform().position().y, 8});
+    Step(30);
+    EXPECT_EQ(object_->transform().position(), glm::vec3(7, 2, 8));
+}
+
 TEST_F(TweenTest, RotationsTakeTheShorterWayAndTurnsDoNotWrap) {
     Transform& t = object_->transform();
     t.SetLocalEulerAngles({0, 350, 0});
