@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/SceneLoader.h"
 #include "tests/support/EngineFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -74,6 +75,20 @@ TEST_F(AnimationAssetTest, HeadBobSprintsAndUiPulseMovesWhilePaused) {
     EXPECT_EQ(pulse->CurrentStateName(), "Nudge");
     Step(20);
     EXPECT_EQ(pulse->CurrentStateName(), "Pulse");
+}
+
+TEST_F(AnimationAssetTest, SceneFilesConfigureAnimatorsByName) {
+    const auto document = nlohmann::json::parse(R"({"objects": [{"id": "cam", "name": "MainCamera",
+        "components": [{"type": "Animator", "controller": "HeadBob", "speed": 0.5, "updateMode": "UnscaledTime"}]}]})");
+    SceneLoader loader(ContentRoot());
+    ASSERT_TRUE(loader.LoadJson("inline", document, World()).ok);
+    auto* animator = World().Find("MainCamera")->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentStateName(), "Bob");
+    EXPECT_EQ(animator->updateMode, AnimatorUpdateMode::UnscaledTime);
+    Eng().time().SetTimeScale(0);
+    Step(30);  // half a second of real time at half speed
+    EXPECT_NEAR(animator->NormalizedTime(), 0.25f, 1e-3f);
 }
 
 TEST_F(AnimationAssetTest, MalformedFilesGiveOneLineNamingFileAndField) {
