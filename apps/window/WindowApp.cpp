@@ -1,0 +1,231 @@
+#include "apps/window/WindowApp.h"
+
+#include "apps/window/InputFeed.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/AudioBackendFactory.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/SharedMaterials.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderAdapter.h"
+#include "engine/runtime/Runtime.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace hushhouse {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
+constexpr int kBenchWarmupFrames = 30;
+// How often an unfocused window looks at its events.
+constexpr auto kUnfocusedPoll = std::chrono::milliseconds(50);
+
+enum class RunMode { Interactive, Screenshot, Bench };
+
+RunMode ModeOf(const WindowAppOptions& options) {
+    if (!options.screenshot.empty()) {
+        return RunMode::Screenshot;
+    }
+    return options.benchFrames > 0 ? RunMode::Bench : RunMode::Interactive;
+}
+
+// Adds what the window needs and the runtime did not add, in the order the frame wants them:
+// input before anything that reads it, the frame builder last so its GUI phase runs after every
+// other drawer's.
+void AddWindowModules(engine::Engine& engine, engine::Renderer& renderer, const std::string& contentRoot) {
+    if (engine.GetModule<engine::InputSystem>() == nullptr) {
+        engine.AddModule(std::make_unique<engine::InputSystem>());
+    }
+    if (engine.GetModule<engine::AudioSystem>() == nullptr) {
+        engine.AddModule(std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend()));
+    }
+    if (engine.GetModule<engine::SharedMaterials>() == nullptr) {
+        engine.AddModule(std::make_unique<engine::SharedMaterials>());
+    }
+    engine.AddModule(std::make_unique<engine::SceneRenderAdapter>(renderer, contentRoot));
+}
+
+std::string StartScene(const WindowAppOptions& options, const engine::Runtime& runtime) {
+    if (!options.scene.empty()) {
+        return options.scene;
+    }
+    const std::vector<std::string> list = runtime.SceneList();
+    return list.empty() ? std::string() : list.front();
+}
+
+void SyncScreen(engine::Engine& engine, glm::ivec2 drawable) {
+    if (drawable.x > 0 && drawable.y > 0) {
+        engine.screen().width = drawable.x;
+        engine.screen().height = drawable.y;
+    }
+}
+
+}  // namespace
+
+int RunWindowApp(const WindowAppOptions& options) {
+    const RunMode mode = ModeOf(options);
+
+    engine::Window window;
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.fullscreen = options.fullscreen;
+    // Measured and recorded runs must not wait for the display's refresh.
+    windowOptions.vsync = mode == RunMode::Interactive;
+    if (window.Open(windowOptions) != engine::WindowResult::Ok) {
+        return kWindowNoStart;  // the window logged the one line saying what is missing
+    }
+
+    engine::Renderer renderer;
+    engine::RendererOptions rendererOptions;
+    rendererOptions.gles = window.IsGles();
+    if (!renderer.Initialize(rendererOptions)) {
+        return kWindowNoStart;
+    }
+
+    int exitCode = kWindowOk;
+    {
+        // The runtime (and the adapter's textures with it) goes before the renderer and the window.
+        engine::RuntimeOptions runtimeOptions;
+        runtimeOptions.contentRoot = options.contentRoot;
+        runtimeOptions.dataDirOption = options.dataDir;
+        runtimeOptions.seed = options.seed;
+        engine::Runtime runtime(runtimeOptions);
+        engine::Engine& engine = runtime.engine();
+        SyncScreen(engine, window.DrawableSize());
+        AddWindowModules(engine, renderer, runtime.contentRoot());
+        auto* adapter = engine.GetModule<engine::SceneRenderAdapter>();
+        auto* input = engine.GetModule<engine::InputSystem>();
+        auto* audio = engine.GetModule<engine::AudioSystem>();
+
+        const std::string scene = StartScene(options, runtime);
+        if (scene.empty()) {
+            engine::Log::Error("hushhouse: no --scene given and content/scenes/build.json lists no scene");
+            return kWindowFailed;
+        }
+        if (!runtime.LoadScene(scene)) {
+            return kWindowFailed;
+        }
+
+        InputFeed feed(options.captureMouse && mode == RunMode::Interactive);
+        if (feed.MouseCaptured()) {
+            window.SetMouseCaptured(true);
+        }
+
+        std::vector<engine::PlatformEvent> events;
+        bool focused = true;
+        bool running = true;
+        long long framesDone = 0;
+        Clock::time_point last = Clock::now();
+        Clock::time_point nextFrame = last;
+        Clock::time_point benchStart = last;
+        while (running) {
+            events.clear();
+            window.PollEvents(events);
+            for (const engine::PlatformEvent& event : events) {
+                switch (event.type) {
+                    case engine::PlatformEvent::Type::QuitRequested:
+                        running = false;
+                        break;
+                    case engine::PlatformEvent::Type::Resized:
+                        SyncScreen(engine, event.size);
+                        break;
+                    case engine::PlatformEvent::Type::FocusLost:
+                        // Recorded runs keep going: a virtual display may move focus at will.
+                        if (mode != RunMode::Interactive || !focused) {
+                            break;
+                        }
+                        focused = false;
+                        input->ReleaseAll();
+                        engine.Pause();  // saved data commits, sound holds
+                        break;
+                    case engine::PlatformEvent::Type::FocusGained:
+                        if (focused) {
+                            break;
+                        }
+                        focused = true;
+                        audio->Resume();
+                        // The time away is no frame time.
+                        last = Clock::now();
+                        nextFrame = last;
+                        break;
+                    default:
+                        feed.Feed(event, *input);
+                        break;
+                }
+            }
+            if (!running) {
+                break;
+            }
+            if (!focused) {
+                std::this_thread::sleep_for(kUnfocusedPoll);
+                continue;
+            }
+
+            const Clock::time_point now = Clock::now();
+            const float realSeconds =
+                mode == RunMode::Screenshot ? kScreenshotFrameSeconds : static_cast<float>(Seconds(now - last).count());
+            last = now;
+            // The engine clamps long frames to a third of a second.
+            engine.Frame(realSeconds);
+            SyncScreen(engine, window.DrawableSize());
+            renderer.Render(adapter->frame(), window.DrawableSize());
+            ++framesDone;
+
+            if (mode == RunMode::Screenshot && framesDone >= options.frames) {
+                if (!renderer.WriteScreenshot(options.screenshot, window.DrawableSize())) {
+                    exitCode = kWindowFailed;
+                }
+                break;
+            }
+            window.SwapBuffers();
+            if (engine.QuitRequested()) {
+                break;
+            }
+
+            if (mode == RunMode::Bench) {
+                if (framesDone == kBenchWarmupFrames) {
+                    benchStart = Clock::now();
+                }
+                if (framesDone == kBenchWarmupFrames + options.benchFrames) {
+                    const double seconds = Seconds(Clock::now() - benchStart).count();
+                    const glm::ivec2 size = window.DrawableSize();
+                    std::printf("hushhouse bench: scene %s at %dx%d, %s: %lld frames in %.3f s = %.1f fps (%.2f ms per frame)\n",
+                                scene.c_str(), size.x, size.y, window.GlDescription().c_str(), options.benchFrames,
+                                seconds, options.benchFrames / seconds, 1000.0 * seconds / options.benchFrames);
+                    std::fflush(stdout);
+                    break;
+                }
+                continue;
+            }
+            if (mode == RunMode::Interactive) {
+                // Never faster than the target frame rate; a late frame does not make the next ones hurry.
+                const int target = engine.time().TargetFrameRate();
+                if (target > 0) {
+                    nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / target));
+                    const Clock::time_point after = Clock::now();
+                    if (nextFrame > after) {
+                        std::this_thread::sleep_until(nextFrame);
+                    } else {
+                        nextFrame = after;
+                    }
+                }
+            }
+        }
+        // Quit steps run and saved data commits.
+        engine.Quit();
+    }
+    renderer.Shutdown();
+    window.Close();
+    return exitCode;
+}
+
+}  // namespace hushhouse

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hushhouse {
+
+struct WindowAppOptions {
+    std::string scene;           // by name; empty: the first scene of the build list
+    int width = 1280;            // window size in screen points
+    int height = 720;
+    bool fullscreen = false;
+    std::string dataDir;         // empty: the XDG data folder
+    std::optional<uint64_t> seed;
+    std::string contentRoot;     // empty: $HH_CONTENT_DIR or the source tree's content folder
+    bool captureMouse = false;
+    // With a path: run `frames` frames, write frame `frames` as a PNG and exit.
+    std::string screenshot;
+    long long frames = 1;
+    // Above 0: run that many frames as fast as possible after a short warm-up and print the rate.
+    long long benchFrames = 0;
+};
+
+// Exit codes of the window app.
+enum WindowExit : int {
+    kWindowOk = 0,
+    kWindowFailed = 1,     // the scene did not load, or the screenshot could not be written
+    kWindowNoStart = 2,    // bad arguments, no display, no GL context, or the renderer did not start
+};
+
+// Opens the game window and runs the scene until the window closes or the game quits.
+// Interactive runs use real frame time and never run faster than the target frame rate; while
+// the window is out of focus the game is paused (saved data commits, sound holds) and no frames
+// run. Screenshot runs step a fixed 1/60 s per frame as fast as they can, so the picture of a
+// given frame is repeatable; bench runs use real frame time without a cap.
+[[nodiscard]] int RunWindowApp(const WindowAppOptions& options);
+
+}  // namespace hushhouse

@@ -1,0 +1,68 @@
+// hushhouse: the game window.
+
+#include "apps/window/WindowApp.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// "1280x720" into width and height; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) {
+        return false;
+    }
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"hushhouse: Hush House, a first-person stealth game"};
+    hushhouse::WindowAppOptions options;
+    std::string size = "1280x720";
+    bool windowed = false;
+    long long frames = 0;
+
+    app.set_version_flag("--version", std::string("hushhouse ") + HH_VERSION);
+    app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
+    auto* screenshot = app.add_option("--screenshot", options.screenshot, "write frame N (--frames) as a PNG and exit");
+    auto* framesOption = app.add_option("--frames", frames, "with --screenshot: how many frames to run (default 1)")
+                             ->check(CLI::PositiveNumber);
+    framesOption->needs(screenshot);
+    auto* windowedFlag = app.add_flag("--windowed", windowed, "open a window (the default)");
+    auto* fullscreenFlag = app.add_flag("--fullscreen", options.fullscreen, "borderless full screen at the desktop size");
+    windowedFlag->excludes(fullscreenFlag);
+    app.add_option("--size", size, "window size WxH in screen points (default 1280x720)");
+    app.add_option("--data-dir", options.dataDir, "folder of the saved data (default $XDG_DATA_HOME/hushhouse)");
+    app.add_option("--seed", options.seed, "seed of the random generator");
+    app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
+    app.add_flag("--capture-mouse", options.captureMouse, "hide the cursor and look with the mouse");
+    app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")
+        ->check(CLI::PositiveNumber)
+        ->excludes(screenshot);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? hushhouse::kWindowOk : hushhouse::kWindowNoStart;
+    }
+    if (!ParseSize(size, options.width, options.height)) {
+        std::fprintf(stderr, "hushhouse: --size takes WxH (for example 1280x720), got '%s'\n", size.c_str());
+        return hushhouse::kWindowNoStart;
+    }
+    if (frames > 0) {
+        options.frames = frames;
+    }
+    return hushhouse::RunWindowApp(options);
+}
