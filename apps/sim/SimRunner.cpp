@@ -49,7 +49,7 @@ int RunSim(const SimOptions& options) {
         engine::Log::Error("--ads takes success, fail or nofill, got '" + options.ads + "'");
         return kSimUsage;
     }
-    engine::Runtime runtime(runtimeOptions);
+    engine::Runtime runtime(std::move(runtimeOptions));
     runtime.publisher().SetRewardedAnswer(*answer);
     game::PreferenceManager::Bind(&runtime.store());
     // The store goes with the runtime; the facade must not outlive it bound.

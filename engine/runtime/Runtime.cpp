@@ -3,7 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/graphics/VisibilitySystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/runtime/TapRouter.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/DataDirectory.h"
@@ -39,8 +47,20 @@ Runtime::Runtime(RuntimeOptions options)
     const std::filesystem::path dataDir = ResolveDataDirectory(DataDirectoryInputs::FromEnvironment(options.dataDirOption));
     (void)store_->Open(dataDir / std::string(kStoreFileName));
 
+    // Modules run in this order within each frame phase: input is sampled before the UI routes
+    // pointers and before taps reach colliders; agents move before animators pose.
     engine_->AddModule(std::make_unique<StoreModule>(*store_));
+    engine_->AddModule(std::make_unique<InputSystem>());
+    engine_->AddModule(std::make_unique<UiSystem>());
+    engine_->AddModule(std::make_unique<PhysicsSystem>());
+    engine_->AddModule(std::make_unique<TapRouter>());
+    engine_->AddModule(std::make_unique<TweenSystem>());
+    auto& navigation = engine_->AddModule(std::make_unique<NavigationSystem>());
+    navigation.SetCacheDirectory((dataDir / "navcache").string());
+    engine_->AddModule(std::make_unique<AnimatorSystem>(loader_.contentRoot()));
     engine_->AddModule(std::make_unique<VisibilitySystem>());
+    auto& audio = engine_->AddModule(std::make_unique<AudioSystem>(std::move(options.audioBackend)));
+    audio.library().SetContentRoot(loader_.contentRoot());
     publisher_ = &engine_->AddModule(std::make_unique<PublisherServices>());
     engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
 }

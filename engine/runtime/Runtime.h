@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+
 class KeyValueStore;
 class PublisherServices;
 class TypeRegistry;
@@ -20,6 +22,8 @@ struct RuntimeOptions {
     std::string contentRoot;    // empty: DefaultContentRoot()
     std::string dataDirOption;  // --data-dir; empty: the XDG data folder
     std::optional<uint64_t> seed;
+    // Sound output; null plays silently with exact state (headless runs and tests).
+    std::unique_ptr<AudioBackend> audioBackend;
     // Registers the game's component types (apps pass the game's registration function).
     std::function<void(TypeRegistry&)> registerGameTypes;
 };
