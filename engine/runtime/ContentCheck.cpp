@@ -1,5 +1,7 @@
 #include "engine/runtime/ContentCheck.h"
 
+#include "engine/animation/AnimatorControllerLibrary.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneLoader.h"
@@ -70,7 +72,15 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentRoot, int* 
             ++count;
             continue;
         }
-        if (ext == ".json" && (folder == "scenes" || folder == "prefabs")) {
+        if (ext == ".json" && folder == "animation") {
+            std::string error;
+            if (!AnimatorControllerLibrary::LoadFile(file.string(), error)) {
+                const std::string full = file.string();
+                if (error.rfind(full, 0) == 0) error = label + error.substr(full.size());
+                problems.push_back(error.empty() ? label + ": cannot load" : error);
+            }
+            ++count;
+        } else if (ext == ".json" && (folder == "scenes" || folder == "prefabs")) {
             if (rel.filename() == "build.json") {
                 std::ifstream in(file);
                 try {
