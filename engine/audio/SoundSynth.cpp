@@ -224,6 +224,15 @@ std::vector<SynthRecipe> MakeRecipes() {
     zap.push_back(Vibrato(Tone(SynthWave::Saw, 0.0f, 0.6f, 90.0f, 45.0f, 1.0f, Held(0.01f, 0.8f, 0.15f)), 30.0f, 0.5f));
     zap.push_back(Noise(0.0f, 0.6f, 6000.0f, 2000.0f, 0.6f, Held(0.005f, 0.6f, 0.15f)));
 
+    auto& miss = add("miss_pin", 0.5f);  // a falling two-note buzz: "missed"
+    miss.push_back(LowPass(Tone(SynthWave::Square, 0.0f, 0.2f, 330.0f, 300.0f, 0.8f, Held(0.01f, 0.8f, 0.05f)), 1800.0f));
+    miss.push_back(LowPass(Tone(SynthWave::Square, 0.22f, 0.28f, 247.0f, 196.0f, 0.9f, Held(0.01f, 0.8f, 0.12f)), 1500.0f));
+
+    auto& near = add("near_neighbour", 1.0f);  // a low, beating drone that loops while he is close
+    near.push_back(LowPass(Tone(SynthWave::Saw, 0.0f, 1.0f, 73.4f, 73.4f, 1.0f, Held(0.02f, 0.9f, 0.02f)), 400.0f));
+    near.push_back(Tone(SynthWave::Sine, 0.0f, 1.0f, 77.8f, 77.8f, 0.7f, Held(0.02f, 0.9f, 0.02f)));
+    near.push_back(Tone(SynthWave::Triangle, 0.0f, 1.0f, 146.8f, 146.8f, 0.3f, Held(0.02f, 0.9f, 0.02f)));
+
     add("hide", 0.45f).push_back(Noise(0.0f, 0.45f, 1500.0f, 600.0f, 1.0f, SynthEnvelope{0.05f, 0.35f, 0.0f, 0.05f}));
     add("unhide", 0.45f).push_back(Noise(0.0f, 0.45f, 600.0f, 1800.0f, 1.0f, SynthEnvelope{0.2f, 0.2f, 0.0f, 0.05f}));
 
