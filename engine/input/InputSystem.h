@@ -46,6 +46,8 @@ public:
 
     void OnAdded(Engine& engine) override;
     void OnInput() override;
+    // Focus loss: nothing stays held while the window is away.
+    void OnPause() override { ReleaseAll(); }
 
     // Applies the queued events; runs once per frame (later calls in the same frame do nothing),
     // so the UI can make sure input was sampled before it routes pointers.

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -55,7 +56,12 @@ Color Clamped(Color c) { return Color{math::Clamp01(c.r), math::Clamp01(c.g), ma
 
 }  // namespace
 
-void UiSystem::OnAdded(Engine& engine) { engine_ = &engine; }
+void UiSystem::OnAdded(Engine& engine) {
+    engine_ = &engine;
+    // Canvases that went live before the module was added register now.
+    for (Canvas* canvas : engine.scene().FindObjectsOfType<Canvas>())
+        if (canvas->IsLive()) RegisterCanvas(*canvas);
+}
 
 void UiSystem::SetScreenSize(int width, int height) {
     screenSize_ = glm::vec2(static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height)));

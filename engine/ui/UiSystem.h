@@ -24,7 +24,9 @@ class GameObject;
 //    text layout-rebuild callbacks, then the draw list of the canvases;
 //  GUI pass: Gui calls made from components' OnGUI are appended to the draw list.
 // Everything runs on real time, every frame, also at time scale 0. Hidden elements neither draw
-// nor take input. The draw list is complete once the frame has run.
+// nor take input. The draw list is complete once the frame has run. An object under a canvas
+// without a RectTransform is a transparent container (it takes its parent's rectangle) and
+// should keep a zero local position.
 class UiSystem final : public EngineModule {
 public:
     static inline const glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};

@@ -131,6 +131,17 @@ TEST_F(InputSystemTest, MouseAxesFollowThePrimaryPointer) {
     EXPECT_FALSE(input_->PrimaryPointerHeld());
 }
 
+TEST_F(InputSystemTest, FocusLossReleasesHeldKeysAndPointers) {
+    input_->PushKeyDown("w");
+    input_->PushPointerDown(3, 10, 10);
+    Step();
+    Eng().Pause();
+    Step();
+    EXPECT_TRUE(input_->GetKeyUp("w"));
+    EXPECT_FALSE(input_->GetKey("w"));
+    EXPECT_FALSE(input_->PrimaryPointerHeld());
+}
+
 TEST_F(InputSystemTest, UnknownAxisReadsZeroWithOneWarning) {
     EXPECT_EQ(input_->GetAxis("Jump"), 0.0f);
     EXPECT_EQ(input_->GetAxis("Jump"), 0.0f);
