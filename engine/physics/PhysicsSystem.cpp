@@ -166,6 +166,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::CreateBodyEntry(GameObject& object, Com
         desc.rotation = t.rotation();
         entry.id = world_->CreateBody(desc);
     }
+    ++bodyGeneration_;
     BodyEntry& stored = bodies_[object.Id()] = entry;
     if (stored.kind != BodyKind::Character) SyncCarrier(stored);
     return &stored;
@@ -176,6 +177,7 @@ void PhysicsSystem::DestroyBodyEntry(ObjectId objectId) {
     if (it == bodies_.end()) return;
     const BodyEntry entry = it->second;
     bodies_.erase(it);
+    ++bodyGeneration_;
     if (entry.kind == BodyKind::Character) {
         const ColliderId capsuleId = world_->CharacterCollider(entry.id);
         if (auto found = colliders_.find(capsuleId.value); found != colliders_.end()) {
@@ -332,17 +334,28 @@ void PhysicsSystem::SyncBody(BodyEntry& entry) {
 
 void PhysicsSystem::SyncCollider(ColliderEntry& entry, Collider& collider, bool force) {
     GameObject& object = *collider.gameObject();
-    // A collider's world pose is kept relative to its body, so the body must stand where its
-    // transform is before the collider is placed.
-    BodyEntry* owner = ResolveBody(object);
-    if (owner) PushBodyPose(*owner);
-    const BodyId body = owner ? owner->id : BodyId{};
-    if (body != entry.body) {
-        world_->SetColliderBody(entry.id, body);
-        entry.body = body;
-        force = true;
-    }
     const std::uint64_t version = collider.transform().Version();
+    // Which body a collider belongs to changes only with bodies made or dropped, reparenting
+    // (a transform version change) or components added or removed along its ancestors.
+    std::size_t chainComponents = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) chainComponents += o->components().size();
+    const bool ownerKnown = !force && entry.resolvedGeneration == bodyGeneration_ &&
+                            entry.resolvedVersion == version && entry.resolvedComponents == chainComponents;
+    if (!ownerKnown) {
+        // A collider's world pose is kept relative to its body, so the body must stand where its
+        // transform is before the collider is placed.
+        BodyEntry* owner = ResolveBody(object);
+        if (owner) PushBodyPose(*owner);
+        const BodyId body = owner ? owner->id : BodyId{};
+        if (body != entry.body) {
+            world_->SetColliderBody(entry.id, body);
+            entry.body = body;
+            force = true;
+        }
+        entry.resolvedGeneration = bodyGeneration_;
+        entry.resolvedVersion = version;
+        entry.resolvedComponents = chainComponents;
+    }
     const glm::quat turn = collider.ShapeTurn();
     if (force || version != entry.version || collider.center != entry.center || turn != entry.turn) {
         world_->SetColliderPose(entry.id, collider.WorldPose());

@@ -132,6 +132,10 @@ private:
         glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
         bool isTrigger = false;
         int layer = 0;
+        // What the body was last resolved from (see SyncCollider).
+        std::uint64_t resolvedGeneration = 0;
+        std::uint64_t resolvedVersion = 0;
+        std::size_t resolvedComponents = 0;
     };
 
     BodyEntry* FindBodyEntry(const GameObject& object);
@@ -154,6 +158,7 @@ private:
     Engine* engine_ = nullptr;
     std::map<std::uint32_t, ColliderEntry> colliders_;  // by world collider id
     std::map<ObjectId, BodyEntry> bodies_;              // by the body's object
+    std::uint64_t bodyGeneration_ = 1;                  // bumped when a body is made or dropped
 };
 
 }  // namespace engine
