@@ -1,4 +1,6 @@
 #include "engine/core/MathUtil.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/engine/navigation/NavSceneFixture.h"
 
 #include <glm/geometric.hpp>
@@ -64,11 +66,20 @@ TEST_F(NavMeshAgentTest, WalksThroughTheDoorwayAndHaltsAtTheStoppingDistance) {
     EXPECT_EQ(t.position(), halted);
 }
 
-TEST_F(NavMeshAgentTest, RemainingDistanceIsZeroBeforeAnyDestination) {
-    NavMeshAgent& agent = AddAgent({2.0f, 0.0f, 1.0f});
-    EXPECT_TRUE(agent.isOnNavMesh());
-    EXPECT_FALSE(agent.hasPath());
-    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+TEST_F(NavMeshAgentTest, GoingLiveSnapsItsObjectOntoTheMeshWithNoPath) {
+    GameObject* object = World().CreateGameObject("Hovering");
+    object->transform().SetPosition({2.0f, 0.7f, 1.0f});
+    object->SetActive(false);
+    auto* agent = object->AddComponent<NavMeshAgent>();
+    agent->SetBaseOffset(0.25f);
+    object->SetActive(true);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
+    const glm::vec3 placed = object->transform().position();
+    EXPECT_NEAR(placed.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(placed.y, 0.25f, 0.05f) << "the floor top is at 0; the object stands baseOffset above it";
+    EXPECT_NEAR(placed.z, 1.0f, 1e-3f);
 }
 
 TEST_F(NavMeshAgentTest, IsInfiniteAndRefusesDestinationsWhenNotLiveOrOffTheMesh) {
@@ -226,6 +237,33 @@ TEST_F(NavMeshAgentTest, TurnsTowardItsMotionAtItsAngularSpeedAndLeavesTheRotati
     const float yaw = Yaw(agent.transform());
     EXPECT_GT(yaw, 200.0f);
     EXPECT_LT(yaw, 215.0f);
+}
+
+// Counts the trigger enters its zone is told of.
+class ZoneCounter final : public Component {
+public:
+    static void Reflect(TypeBuilder<ZoneCounter>&) {}
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(NavMeshAgentTest, ItsCollidersMeetTriggerZonesAsABody) {
+    TypeRegistry::Instance().Add<ZoneCounter>("NavTestZoneCounter");
+    GameObject* zone = World().CreateGameObject("Zone");
+    zone->transform().SetPosition({4.0f, 1.0f, 3.0f});
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->size = glm::vec3(1.0f, 2.0f, 6.0f);
+    box->isTrigger = true;
+    auto* counter = zone->AddComponent<ZoneCounter>();
+
+    NavMeshAgent& agent = AddAgent({1.5f, 0.0f, 3.0f});
+    agent.gameObject()->AddComponent<SphereCollider>()->center = glm::vec3(0.0f, 0.5f, 0.0f);
+    agent.SetSpeed(1.0f);
+    ASSERT_TRUE(agent.SetDestination({5.5f, 0.0f, 3.0f}));
+    RunFor(1.0f);
+    EXPECT_EQ(counter->enters, 0);
+    RunFor(3.0f);
+    EXPECT_EQ(counter->enters, 1);
 }
 
 }  // namespace
