@@ -29,11 +29,16 @@ bool Coerce(MethodArg& arg, ArgKind kind) {
 
 }  // namespace
 
-std::string PersistentCall::Bind(const Component& target, const std::string& method, MethodArg& argument) {
+std::string PersistentCall::Bind(const Component& target, const std::string& method, MethodArg& argument,
+                                 ArgKind eventValue) {
     const TypeInfo* type = target.Type();
     const MethodInfo* info = type ? type->FindMethod(method) : nullptr;
     if (!info) return target.Describe() + " has no registered method '" + method + "'";
-    if (KindOf(argument) == ArgKind::None) return {};  // a one-argument method then takes the event's value
+    if (KindOf(argument) == ArgKind::None) {
+        if (info->arg == ArgKind::None || info->arg == eventValue) return {};
+        if (info->arg == ArgKind::Float && eventValue == ArgKind::Int) return {};
+        return "method '" + method + "' of " + target.Describe() + " needs an argument";
+    }
     if (info->arg == ArgKind::None) return "method '" + method + "' of " + target.Describe() + " takes no argument";
     if (!Coerce(argument, info->arg)) return "the argument does not fit method '" + method + "' of " + target.Describe();
     return {};

@@ -18,10 +18,12 @@ struct PersistentCall {
     std::string method;
     MethodArg argument;  // std::monostate: the method takes no argument (or gets the event's value)
 
-    // Checks that `target` registers `method` with an argument kind `argument` can feed, and
-    // converts the argument to that kind (an integer feeds a float method, a whole number an int
-    // one). Returns "" or what is wrong.
-    [[nodiscard]] static std::string Bind(const Component& target, const std::string& method, MethodArg& argument);
+    // Checks that `target` registers `method` with an argument kind that `argument` (or, when it
+    // is empty, the event's own value of kind `eventValue`) can feed, and converts the argument to
+    // that kind (an integer feeds a float method, a whole number an int one). Returns "" or what
+    // is wrong.
+    [[nodiscard]] static std::string Bind(const Component& target, const std::string& method, MethodArg& argument,
+                                          ArgKind eventValue = ArgKind::None);
     // Calls the method; `eventValue` feeds a one-argument method that has no authored argument.
     // A destroyed target or a vanished method is skipped with a warning.
     void Invoke(const MethodArg& eventValue = {}) const;

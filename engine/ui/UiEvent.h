@@ -73,6 +73,8 @@ public:
     bool AddPersistentListener(Component& target, std::string method, MethodArg argument = {});
 
     [[nodiscard]] std::size_t ListenerCount() const { return listeners_.size(); }
+    // The kind of value the event passes to persistent calls without an authored argument.
+    [[nodiscard]] static ArgKind ValueKind() { return EventValueKind(); }
 
     void Invoke(Args... args) {
         const std::vector<PersistentCall> calls = persistentCalls;
@@ -100,6 +102,18 @@ private:
         return key;
     }
     // A single int, float, bool or text value feeds persistent calls that take one argument.
+    static ArgKind EventValueKind() {
+        if constexpr (sizeof...(Args) == 1) {
+            using A = std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>;
+            if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
+            else if constexpr (std::is_integral_v<A>) return ArgKind::Int;
+            else if constexpr (std::is_floating_point_v<A>) return ArgKind::Float;
+            else if constexpr (std::is_convertible_v<A, std::string>) return ArgKind::String;
+            else return ArgKind::None;
+        } else {
+            return ArgKind::None;
+        }
+    }
     static MethodArg EventValue(const Args&... args) {
         if constexpr (sizeof...(Args) == 1) {
             using A = std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>;
@@ -119,7 +133,7 @@ private:
 
 template <class... Args>
 bool UiEvent<Args...>::AddPersistentListener(Component& target, std::string method, MethodArg argument) {
-    const std::string error = PersistentCall::Bind(target, method, argument);
+    const std::string error = PersistentCall::Bind(target, method, argument, EventValueKind());
     if (!error.empty()) {
         PersistentCall::LogBindFailure(error);
         return false;

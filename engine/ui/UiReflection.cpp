@@ -4,7 +4,7 @@
 
 namespace engine::reflect {
 
-std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, FieldLoadContext& ctx) {
+std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, FieldLoadContext& ctx, ArgKind eventValue) {
     if (!v.is_object()) return "expected an object, got " + JsonTypeName(v);
     for (const auto& [key, value] : v.items())
         if (key != "target" && key != "method" && key != "argument" && key != "component")
@@ -29,7 +29,7 @@ std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, Fi
         else return "the argument must be a number, a text or a bool, got " + JsonTypeName(arg);
     }
     PersistentCall* call = &slot;
-    ctx.DeferReference(v["target"].get<std::string>(), [call, component](GameObject* target) -> std::string {
+    ctx.DeferReference(v["target"].get<std::string>(), [call, component, eventValue](GameObject* target) -> std::string {
         if (!target) return "listener '" + call->method + "' has no target";
         Component* chosen = nullptr;
         if (!component.empty()) {
@@ -45,7 +45,7 @@ std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, Fi
                 }
             if (!chosen) return "object " + target->Path() + " has no component with method '" + call->method + "'";
         }
-        std::string bindError = PersistentCall::Bind(*chosen, call->method, call->argument);
+        std::string bindError = PersistentCall::Bind(*chosen, call->method, call->argument, eventValue);
         if (!bindError.empty()) return bindError;
         call->target = Handle<Component>(chosen);
         return {};

@@ -28,7 +28,7 @@ struct Traits<Sprite> {
 };
 
 // Loads one persistent call; its target resolves once every object exists.
-std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, FieldLoadContext& ctx);
+std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, FieldLoadContext& ctx, ArgKind eventValue);
 nlohmann::json SavePersistentCall(const PersistentCall& call);
 void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RefRemap& remap);
 
@@ -41,7 +41,7 @@ struct Traits<UiEvent<A...>> {
         out.persistentCalls.clear();
         out.persistentCalls.resize(v.size());  // sized first: deferred targets keep element addresses
         for (std::size_t i = 0; i < v.size(); ++i) {
-            std::string error = LoadPersistentCall(out.persistentCalls[i], v[i], ctx);
+            std::string error = LoadPersistentCall(out.persistentCalls[i], v[i], ctx, UiEvent<A...>::ValueKind());
             if (!error.empty()) return "listener " + std::to_string(i) + ": " + error;
         }
         return {};

@@ -191,6 +191,7 @@ TEST_F(ButtonTest, SceneFileListenersBindByNameAndCopiesPointIntoTheCopy) {
         {R"([{"target": "/Target", "method": "Missing"}])", "Missing"},
         {R"([{"target": "/Target", "method": "Hit", "argument": 2}])", "takes no argument"},
         {R"([{"target": "/Target", "method": "HitWith", "argument": 1.5}])", "does not fit"},
+        {R"([{"target": "/Target", "method": "HitWith"}])", "needs an argument"},
         {R"([{"target": "/Target", "method": "Hit", "extra": 1}])", "extra"},
     };
     for (const BadCase& c : bad) {
