@@ -14,6 +14,7 @@ Run from the repository root:  python3 tools/house/make_house.py
 import json
 import math
 import os
+import re
 
 WALL = 0.2
 GROUND_TOP = 3.0          # ground-floor ceiling
@@ -389,9 +390,12 @@ def inner_house():
 
 
 def write(path, data):
+    text = json.dumps(data, ensure_ascii=False, indent=1)
+    # Vectors and short lists of numbers on one line.
+    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
     with open(path, "w", encoding="utf-8") as out:
-        json.dump(data, out, ensure_ascii=False, indent=1)
-        out.write("\n")
+        out.write(text + "\n")
 
 
 def main():

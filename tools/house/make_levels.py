@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""Writes the 16 level templates content/prefabs/levels/levelNN.json and the waypoint template
+content/prefabs/waypoint.json.
+
+Each level template holds its LevelData (start poses, patrol settings, tools, instructions),
+its own copies of the waypoints of its route, and an End win trigger at the level's goal. The
+set pieces of each level (interactables, tools, cinematics, hints) are not part of these files.
+
+Run from the repository root:  python3 tools/house/make_levels.py
+"""
+
+import json
+import math
+import os
+import re
+
+# Where the enemy goes; shared by the routes below (each level copies what it uses).
+SPOTS = {
+    "H1": (0, 0, -7.5), "H2": (0, 0, 1), "H3": (0, 0, 9.5), "N0": (0, 0, 12),
+    "N1": (-8, 0, 12), "N2": (8, 0, 12), "KR1": (4, 0, 3), "K1": (-4, 0, -6),
+    "K2": (-9.5, 0, -4.5), "K3": (-9.8, 0, -8.0), "D1": (-6, 0, -1.5), "T1": (6, 0, -3.5),
+    "T2": (9.8, 0, -8), "T3": (9.8, 0, -4), "BR1": (4, 0, 7.5), "BED": (6.5, 0, 8.0),
+    "C1": (-3.3, 0, 9.3), "P1": (-7.5, 0, 8), "G1": (15, 0, -3), "BS1": (-9.5, -3, -1.8),
+    "BS2": (-5, -3, 1), "E1": (9, 0, -22.5), "E2": (12, 0, -26.5), "E3": (16, 0, -27.5),
+    "E4": (16, 0, -20.5), "BG1": (0, 0, 15.5), "B1": (9.5, 0, 0.8), "CAB": (16, 0, 22.5),
+    "DECK": (4, 0, 16.2), "PW1": (5, -1.4, 19), "PW2": (11, -1.4, 19.5), "PW3": (11, -1.4, 23.5),
+    "PW4": (5, -1.4, 23),
+}
+
+INSTRUCTIONS = {
+    1: [
+        '向前推动摇杆，沿着小路往前走。',
+        '在屏幕右侧向左滑动，看看左边。',
+        '点击"打开"，打开工具箱。',
+        '点击交互按钮，拿起撬棍。',
+        '梯子在花园小屋里。打开小屋的门，拿走梯子。',
+        '很好！现在走到大门前。',
+    ],
+    2: [
+        '看！那个吓人的孩子在花园里。别让他看见你。',
+        '跟着发光的脚印走，寻找大门的密码。',
+        '记住纸条上的数字，回到大门前。',
+        '大门开了！悄悄溜进前院。',
+        '躲在门廊左边的角落里，别出声……',
+    ],
+    3: [
+        '沿着走廊往前走。',
+        '看！那就是吓人的孩子。站着别动……',
+        '别让他看见你。去钥匙房找万能钥匙。',
+        '爬上梯子，拿走柜子顶上的万能钥匙！',
+    ],
+    4: [
+        '去电视房，找到通往车库的门。',
+        '门开了！进车库偷走分心器。',
+    ],
+    5: [
+        '魔法书藏在地下室，可是地下室的门锁着。到厨房里用放屁坐垫。',
+        '等一会儿，门锁就会打开。然后下到地下室。',
+        '打开电灯。在地下室尽头的墓穴里，用万能钥匙打开棺材。',
+        '棺材打开了！拿走魔法书。',
+    ],
+    6: [
+        '偷走房子里的两个食物盒。看提示找到它们。',
+        '还剩一个食物盒！',
+        '你拿走了他的食物！快去卧室，躲进衣柜。',
+        '嘘……孩子来找他的食物了。',
+        '他走过去了！点按钮出来，取笑他！',
+    ],
+    7: [
+        '去钥匙房的祭坛，用魔法书念咒语。',
+        '圣剑出现了！拿起它。',
+        '被附身的孩子来找你了！躲进厨房，准备战斗！',
+    ],
+    8: [
+        '在车库的架子上找到紫色染料。',
+        '把染料放进卧室浴室的淋浴喷头里。',
+        '孩子要来洗澡了！快躲进卧室的衣柜。',
+    ],
+    9: [
+        '孩子在睡觉。先在电视房的茶几上拿到遥控器。',
+        '站在电视房门口，打开电视把他引开。',
+        '地下室的钥匙在厨房或餐厅里。拿到钥匙，打开厨房里的地下室门。',
+        '打开电灯，在照片墙上找到他最后一个受害者的照片。',
+    ],
+    10: [
+        '去孩子的卧室，把受害者的照片挂在床对面的墙上。',
+        '快离开卧室，躲进走廊对面的储藏间！',
+        '他看到照片了！出来，锁上卧室的门！',
+        '他被锁在里面了……',
+    ],
+    11: [
+        '别进餐厅！先去游戏室找一根棒球棒。',
+        '打开餐厅的门，站在门口，点物品栏里的球棒把它扔进去。',
+        '盘子都飞到球棒那边去了！穿过餐厅，拿走边柜上的召唤咒语。',
+    ],
+    12: [
+        '在厨房水槽边拿到彩色肥皂。',
+        '等孩子去游泳池。他出去以后，你才能从后门出去。',
+        '他在游泳池里！走到池边，把肥皂扔进水里。',
+        '水变色了！快拿走躺椅上的魔法娃娃。',
+    ],
+    13: [
+        '去车库的工作台拿胶水。',
+        '下到地下室。铁门的密码就藏在照片墙上。',
+        '铁门开了！进入密室。',
+        '别踩有裂缝的地板！在墙上的武器上涂胶水。',
+        '武器粘住了！走近柜子，拿走地图。',
+    ],
+    14: [
+        '巧克力酱在厨房的冰箱里。打开冰箱拿到它。',
+        '把巧克力酱放在储藏间的架子上。',
+        '快离开！躲进卧室的衣柜，等孩子进储藏间。',
+        '他在吃巧克力！快去锁上储藏间的门！',
+    ],
+    15: [
+        '在储藏间的架子上找到玩具猫。',
+        '狗守着游戏室里的活板门。进游戏室，站在玩具箱前，扔出玩具猫引开它。',
+        '叫声会把孩子引来！快拉墙上的拉杆，打开活板门，躲进密室。',
+        '在武器墙前等着，等孩子被叫声引过来……',
+        '孩子来了！在武器墙前用魔法娃娃，让武器攻击他！',
+        '召唤咒语掉下来了！等孩子逃出后门，再上去拿走它。',
+    ],
+    16: [
+        '在厨房南墙的抽屉里找到火柴盒。',
+        '去游戏室，先关上地板上的逃生活板门。',
+        '用火柴点燃玩具堆。',
+        '烧起来了！快离开，躲进走廊东头的柜子。',
+        '他进了游戏室！快去锁上游戏室的门！',
+    ],
+}
+
+G = {"ghost": True}
+ND = {"nd": True}
+SWIM = {"reach": "Swimming", "play": "Swimming", "speed": 0.8, "nd": True}
+
+# start: (position, yaw) of the player; child: (spot or position, yaw) of the enemy.
+# route rows: (spot, waitTime, settings that differ from the defaults).
+# end: (centre, size) of the win trigger at the level's goal.
+LEVELS = {
+    1: dict(start=((0, 0, -27.5), 0), child=((0, 0, -7.5), 0), enabled=False, loop=False,
+            counter=10, wait=0, hint=-1, tools=["Crowbar", "Ladder"], route=[],
+            end=((0, 1.5, -19), (4, 3, 2))),   # the gate, where the house-reveal cinematic plays
+    2: dict(start=((-2, 0, -28), 60), child=("E4", 270), counter=90, wait=6, hint=1, tools=[],
+            route=[("E1", 3, {}), ("E2", 4, {}), ("E3", 3, {}), ("E4", 5, {"play": "Crying", **ND})],
+            end=((2.4, 1.5, -18.4), (2, 3, 2))),  # the gate's keypad (the code lock comes later)
+    3: dict(start=((0, 0, -7.5), 0), child=("N1", 90), counter=40, wait=5, hint=0,
+            tools=["Ladder", "MasterKey"],
+            route=[("N1", 999, {}), ("N2", 3, {}), ("H3", 2, {}), ("BR1", 5, G), ("H3", 2, {}),
+                   ("P1", 6, G)],
+            end=((5.0, 1.5, 3.5), (3, 3, 3))),   # the master key on the tall cabinet
+    4: dict(start=("H3", 180), child=("K1", 270), counter=45, wait=5, hint=0,
+            tools=["Crowbar", "SquechyCushion"],
+            route=[("K1", 4, {}), ("K2", 5, {}), ("D1", 3, {}), ("H2", 2, {}),
+                   ("T1", 8, {"play": "Dancing", **ND}), ("H1", 3, {})],
+            end=((17.5, 1.5, -2.6), (2, 3, 2))),  # the cushion on the garage workbench
+    5: dict(start=((-8, 0, -1.5), 180), child=("BR1", 90), counter=60, wait=6, hint=0,
+            tools=["MasterKey", "SquechyCushion", "SpellBook"],
+            route=[("BED", 6, {}), ("H2", 2, {}), ("K1", 3, {}), ("K3", 4, {}), ("K2", 4, {}),
+                   ("D1", 3, {}), ("H3", 2, {})],
+            # the crypt and its coffin; the box reaches 0.5 m past the crypt wall into the
+            # basement, so it is met in front of the wall while the wall still stands
+            end=((-3.0, -1.5, 3.5), (3.2, 3, 2.5))),
+    6: dict(start=((0, 0, 10), 180), child=("K1", 270), counter=240, wait=6, hint=-1,
+            tools=["FoodBox"],
+            route=[("K1", 4, {}), ("K2", 6, {}), ("D1", 4, {}), ("H2", 2, {}), ("T1", 6, {}),
+                   ("T2", 4, {}), ("H1", 3, {})],
+            end=((9.2, 1.5, 5.8), (2, 3, 2))),    # the bedroom wardrobe of the hide tutorial
+    7: dict(start=("H1", 0), child=("BR1", 0), counter=50, wait=2, hint=0,
+            tools=["SpellBook", "Sword"],
+            route=[("BR1", 5, {}), ("H3", 2, G), ("P1", 5, G), ("N1", 2, G), ("N2", 3, {})],
+            end=((-6.5, 1.5, -7.0), (2, 3, 2))),  # the kitchen, where the fight is
+    8: dict(start=((0, 0, 10), 180), child=("T1", 90), counter=60, wait=7, hint=0,
+            tools=["PurpleDie"],
+            route=[("T1", 6, {}), ("T2", 4, {}), ("K1", 4, {}), ("D1", 6, {}), ("K2", 5, {}),
+                   ("H1", 3, {})],
+            end=((9.3, 1.5, 0.9), (2, 3, 2))),    # the shower in the bathroom
+    9: dict(start=("H1", 0), child=("BED", 270), counter=90, wait=0, hint=0,
+            tools=["TV_Remote", "Picture"],
+            route=[("BED", 20, ND), ("H2", 3, {}), ("K1", 4, {}), ("K3", 4, {}), ("D1", 3, {}),
+                   ("H3", 2, {})],
+            end=((-2.4, -1.5, 0), (2, 3, 1.5))),  # the photo wall in the basement
+    10: dict(start=("H1", 0), child=("K1", 270), counter=60, wait=7, hint=0, tools=["Picture"],
+             route=[("K1", 4, {}), ("D1", 4, G), ("P1", 5, G), ("N1", 2, {}), ("N2", 2, {}),
+                    ("H2", 2, {}), ("T1", 5, {}), ("H1", 3, {})],
+             end=((4.0, 1.5, 6.0), (2, 3, 2))),   # the bedroom wall facing the bed
+    11: dict(start=((0, 0, 10), 180), child=("G1", 270), counter=60, wait=2, hint=0,
+             tools=["baseballBat", "SummoningCharm"],
+             route=[("T1", 6, {}), ("T2", 5, {}), ("G1", 12, {}), ("T3", 4, {}), ("H1", 4, {}),
+                    ("K1", 5, {}), ("K2", 4, {}), ("H1", 3, {})],
+             end=((-10.0, 1.5, 1.0), (2, 3, 2))),  # the charm on the dining-room sideboard
+    12: dict(start=("H1", 0), child=("BR1", 270), loop=False, counter=120, wait=8, hint=0,
+             tools=["Soap", "ToyDoll"],
+             route=[("BR1", 2, {}), ("H3", 0.5, {}), ("BG1", 1, {}), ("CAB", 6, {}),
+                    ("DECK", 2, {"play": "JumpingIntoPool", "uh": True}), ("PW1", 6, SWIM),
+                    ("PW2", 6, SWIM), ("PW3", 6, SWIM),
+                    ("PW4", 6, {"reach": "Swimming", "play": "GettingOutOfPool", "speed": 0.8})],
+             end=((14.5, 1.5, 19.0), (2, 3, 2))),  # the doll on the deck chair
+    13: dict(start=("H3", 180), child=("H1", 90), counter=180, wait=9, hint=0, tools=["Glue"],
+             route=[("H1", 3, {}), ("K1", 3, {}), ("K3", 2, {}), ("BS1", 5, {}), ("BS2", 6, {}),
+                    ("K2", 4, {}), ("D1", 3, {}), ("H2", 2, {}), ("T1", 5, {})],
+             end=((-6.6, -1.5, 4.0), (2, 3, 2))),  # the steel door's keypad in the basement
+    14: dict(start=("C1", 90), child=("T1", 270), counter=60, wait=7, hint=0,
+             tools=["ChocolateSauce"],
+             route=[("K2", 5, {}), ("D1", 4, {}), ("H2", 2, {}), ("T1", 6, {}), ("T3", 3, {}),
+                    ("H1", 3, {}), ("K1", 3, {})],
+             end=((-9.6, 1.5, -4.5), (2, 3, 2))),  # the sauce in the kitchen fridge
+    15: dict(start=("H3", 180), child=("T1", 270), counter=80, wait=10, hint=0,
+             tools=["ToyCat", "ToyDoll"],
+             route=[("T1", 5, {}), ("H1", 3, {}), ("K1", 4, {}), ("D1", 4, {}), ("H2", 2, {}),
+                    ("KR1", 4, {})],
+             end=((-10.0, 1.5, 6.0), (2, 3, 2))),  # the trapdoor lever in the playroom
+    16: dict(start=((0, 0, 10), 180), child=("T1", 270), counter=60, wait=2, hint=0,
+             tools=["MatchBox"],
+             route=[("T1", 5, {}), ("T2", 4, {}), ("KR1", 4, {}), ("BR1", 5, G), ("H3", 2, G),
+                    ("H2", 2, {})],
+             end=((-7.5, 1.5, 6.6), (2, 3, 2))),  # the toy pile in the playroom
+}
+
+
+def where(spot):
+    return list(SPOTS[spot]) if isinstance(spot, str) else list(spot)
+
+
+def yaw_towards(a, b, same_place_yaw):
+    """Heading in degrees (0 = +z, 90 = +x) of the leg from a to b."""
+    dx, dz = b[0] - a[0], b[2] - a[2]
+    if abs(dx) < 1e-6 and abs(dz) < 1e-6:
+        return same_place_yaw
+    return round(math.degrees(math.atan2(dx, dz)) % 360.0, 1)
+
+
+def waypoint(index, spot, wait, settings, previous, previous_yaw):
+    at = where(spot)
+    fields = {"type": "WayPoint", "waitTime": wait}
+    if "speed" in settings:
+        fields["navAgentSpeed"] = settings["speed"]
+    if "reach" in settings:
+        fields["animationToReachWaypoint"] = settings["reach"]
+    if "play" in settings:
+        fields["animationToPlay"] = settings["play"]
+    if settings.get("ghost"):
+        fields["IsGhostMode"] = True
+    if settings.get("nd"):
+        fields["playerDetection"] = "notDetect"
+    if settings.get("uh"):
+        fields["shouldUpdateHint"] = True
+    # A waypoint's rotation is the facing on arrival: the heading of the leg that leads there.
+    return {"id": f"wp{index}", "name": f"WP{index}_{spot if isinstance(spot, str) else 'Spot'}",
+            "template": "prefabs/waypoint.json",
+            "transform": {"position": at, "rotation": [0, yaw_towards(previous, at, previous_yaw), 0]},
+            "components": [fields]}
+
+
+def level(n, d):
+    start_at, start_yaw = d["start"]
+    child_at, child_yaw = d["child"]
+    children = [
+        {"id": "player-start", "name": "PlayerStartPosition",
+         "transform": {"position": where(start_at), "rotation": [0, start_yaw, 0]}},
+        {"id": "child-start", "name": "ChildStartPosition",
+         "transform": {"position": where(child_at), "rotation": [0, child_yaw, 0]}},
+    ]
+    route = []
+    previous, previous_yaw = where(child_at), child_yaw
+    for i, (spot, wait, settings) in enumerate(d["route"]):
+        route.append(waypoint(i, spot, wait, settings, previous, previous_yaw))
+        previous_yaw = route[-1]["transform"]["rotation"][1]
+        previous = where(spot)
+    children.append({"id": "route", "name": "ChildlevelWayPoints", "children": route})
+    centre, size = d["end"]
+    children.append({"id": "end", "name": "End", "transform": {"position": list(centre)},
+                     "components": [{"type": "End"},
+                                    {"type": "BoxCollider", "isTrigger": True, "size": list(size)}]})
+    data = {"type": "LevelData",
+            "PlayerStartPosition": "@player-start",
+            "ChildStartPosition": "@child-start",
+            "WaitBeforeWaypointMovement": d["wait"],
+            "isStartCinematicOn": False,
+            "shouldChildEnableInLevel": d.get("enabled", True),
+            "shouldChildMoveRandomly": False,
+            "ChildWaypointLoopMovement": d.get("loop", True),
+            "enemyCounterTime": d["counter"],
+            "levelDataHintIndex": d["hint"],
+            "ChildlevelWayPoints": [f"@wp{i}" for i in range(len(route))],
+            "instructions": INSTRUCTIONS[n],
+            "HintsDetails": [],
+            "toolsForLevel": d["tools"]}
+    return {"object": {"id": "level", "name": f"Level{n:02d}", "components": [data],
+                       "children": children}}
+
+
+def waypoint_template():
+    # Only the waypoint the enemy walks to has its collider on: the patrol switches it.
+    return {"object": {"id": "waypoint", "name": "WayPoint", "tag": "WayPoint",
+                       "components": [
+                           {"type": "WayPoint", "animationSpeedToReachWaypoint": 0.8,
+                            "animationToReachWaypoint": "Walk"},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 2, 1.2],
+                            "center": [0, 1, 0], "enabled": False}]}}
+
+
+def write(path, data):
+    text = json.dumps(data, ensure_ascii=False, indent=1)
+    # Vectors and short lists of numbers on one line.
+    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text + "\n")
+
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    prefabs = os.path.join(root, "content", "prefabs")
+    os.makedirs(os.path.join(prefabs, "levels"), exist_ok=True)
+    write(os.path.join(prefabs, "waypoint.json"), waypoint_template())
+    for n, d in LEVELS.items():
+        write(os.path.join(prefabs, "levels", f"level{n:02d}.json"), level(n, d))
+
+
+if __name__ == "__main__":
+    main()
