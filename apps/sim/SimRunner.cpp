@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/runtime/InputScriptRunner.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
@@ -106,31 +107,12 @@ int RunSim(const SimOptions& options) {
     }
 
     engine::Engine& engine = runtime.engine();
-    std::size_t nextTimed = 0;
-    std::vector<bool> triggered(script.actions.size(), false);
-    auto runAction = [&](const engine::InputScriptAction& action) {
-        // The actions drive the input kit; until the player's controls exist, they are reported.
-        engine::Log::Info("input: " + action.action + (action.args.empty() ? "" : " ...") + " (line " +
-                          std::to_string(action.line) + ")");
-    };
+    engine::InputScriptRunner inputRunner(engine, std::move(script.actions));
     for (long long frame = 0; frame < maxFrames && !untilSeen && !engine.QuitRequested(); ++frame) {
-        const double realNow = engine.time().UnscaledNow();
-        while (nextTimed < script.actions.size() && script.actions[nextTimed].time &&
-               *script.actions[nextTimed].time <= realNow + 1e-9) {
-            runAction(script.actions[nextTimed]);
-            ++nextTimed;
-        }
-        for (std::size_t i = 0; i < script.actions.size(); ++i) {
-            const auto& action = script.actions[i];
-            if (action.time || triggered[i]) continue;
-            for (const auto& text : recentLines)
-                if (text.find(action.trigger) != std::string::npos) {
-                    triggered[i] = true;
-                    runAction(action);
-                    break;
-                }
-        }
-        recentLines.clear();
+        std::vector<std::string> lines;
+        lines.swap(recentLines);
+        inputRunner.BeforeFrame(engine.time().UnscaledNow(), kFrame, lines);
+        if (inputRunner.Failed()) break;
         engine.Frame(kFrame);
     }
     engine::Log::RemoveSink(sink);
@@ -147,6 +129,7 @@ int RunSim(const SimOptions& options) {
             std::cout << key << "=" << runtime.store().GetInt(key, 0) << std::endl;
         }
     }
+    if (inputRunner.Failed()) return kSimUsage;
     if (!options.until.empty() && !untilSeen) {
         std::cerr << "hushhouse-sim: '" << options.until << "' did not appear in time" << std::endl;
         return kSimUntilNotFound;

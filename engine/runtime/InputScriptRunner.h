@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// Plays an input script against a running engine the way a person would: through the movement
+// stick, the look pad, taps on UI objects and on the screen, and keys. The bot actions (walkto,
+// lookat) steer the player object (tag "Player") by driving the same stick and look pad, aiming
+// along the navigation mesh and watching the main camera to learn how far a drag turns the view.
+// Call BeforeFrame once before every Engine::Frame.
+class InputScriptRunner {
+public:
+    InputScriptRunner(Engine& engine, std::vector<InputScriptAction> actions);
+
+    // `realNow` is the unscaled time since the run started; `newLogLines` the lines logged since
+    // the previous call (for "on" actions).
+    void BeforeFrame(double realNow, float frameSeconds, const std::vector<std::string>& newLogLines);
+
+    // A script error at run time (an OBJECT that matches nothing or several objects, no stick in
+    // the scene): "line N: ...". The runner logs it and stops acting.
+    [[nodiscard]] bool Failed() const { return !error_.empty(); }
+    [[nodiscard]] const std::string& Error() const { return error_; }
+    // A bot action is still steering.
+    [[nodiscard]] bool Steering() const { return bot_.has_value(); }
+
+    // OBJECT of a script: an object path, or a unique object name (active or not).
+    [[nodiscard]] static GameObject* ResolveObject(Engine& engine, const std::string& text, std::string& error);
+
+private:
+    struct Bot {
+        enum class Kind { WalkTo, LookAt } kind = Kind::WalkTo;
+        int line = 0;
+        std::optional<glm::vec3> point;  // fixed target
+        Handle<GameObject> target;       // or a moving one
+        double startedAt = 0.0;
+        double lastProgressAt = 0.0;
+        float bestDistance = 1e9f;
+    };
+
+    void Run(const InputScriptAction& action, double realNow);
+    void Fail(int line, const std::string& what);
+    void StepBot(double realNow, float frameSeconds);
+    void StopBot();
+    void TapScreen(const glm::vec2& point);
+    void HoldLook(const glm::vec2& drag);
+    void ReleaseLook();
+
+    Engine& engine_;
+    ScriptedInput input_;
+    std::vector<InputScriptAction> actions_;
+    std::vector<bool> done_;
+    std::size_t nextTimed_ = 0;
+    std::string error_;
+    std::optional<Bot> bot_;
+
+    // Screen taps (click) and the bot's look finger, pushed straight to the input system.
+    int pendingTapRelease_ = -1;
+    glm::vec2 pendingTapPoint_{0.0f};
+    int lookFinger_ = -1;
+    glm::vec2 lookPoint_{0.0f};
+    glm::vec2 lookOrigin_{0.0f};
+    // Learned view response: degrees of yaw / pitch per pixel of drag (signed).
+    float yawPerPixel_ = 0.3f;
+    float pitchPerPixel_ = -0.3f;
+    glm::vec2 lastDrag_{0.0f};
+    float lastYaw_ = 0.0f;
+    float lastPitch_ = 0.0f;
+    bool haveLastView_ = false;
+    bool walking_ = false;
+};
+
+}  // namespace engine
