@@ -5,7 +5,7 @@
 namespace engine {
 
 // A capsule around the collider's centre: `height` is its total length, caps included, along
-// the object's axis `direction` (0 = x, 1 = y, 2 = z); a height below twice the radius makes
+// the object's axis `direction` (0 = x, 1 = y, 2 = z; other values count as y); a height below twice the radius makes
 // a sphere. The radius is scaled by the larger of the two other axes' scale.
 class CapsuleCollider final : public Collider {
 public:

@@ -26,7 +26,7 @@ enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
 // The capsule exists while its object is active in hierarchy and takes part while the component
 // is live. Writing the object's position or rotation moves the capsule there (at the next move
 // or physics step, whichever comes first); the next move starts there. Settings apply from the
-// next move or physics step.
+// next move or physics step. The capsule is always solid: its trigger flag is not used.
 class CharacterController final : public Collider {
 public:
     float radius = 0.5f;

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <ostream>
+
 using namespace engine;
 using physics_test::ContactRecorder;
 
@@ -72,6 +74,8 @@ struct ExplosionCase {
     float radius;
     float expectedVelocityX;
 };
+
+void PrintTo(const ExplosionCase& c, std::ostream* out) { *out << c.name; }
 
 class ExplosionForceTest : public physics_test::PhysicsSceneFixture,
                            public testing::WithParamInterface<ExplosionCase> {};

@@ -2,6 +2,7 @@
 #include "tests/engine/physics/PhysicsSceneFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ constexpr glm::vec3 kInside{0.5f, 0.0f, 0.0f};
 constexpr glm::vec3 kOutside{3.0f, 0.0f, 0.0f};
 
 // A static 2 m trigger zone at the origin and a mover (a small solid ball) outside it. The
-// mover's ball sits on `ball`, which is the mover itself unless a case adds a child.
+// mover's ball sits on `ball`, which is the mover itself unless a case adds a child. A bare
+// kinematic carrier stands by for cases that reparent the mover.
 struct Rig {
     GameObject* zone = nullptr;
     BoxCollider* zoneBox = nullptr;
@@ -28,6 +30,7 @@ struct Rig {
     GameObject* mover = nullptr;
     GameObject* ball = nullptr;
     SphereCollider* ballCollider = nullptr;
+    GameObject* carrier = nullptr;  // a kinematic body without colliders of its own
 };
 
 enum class MoverKind { KinematicBody, NoBody, BallOnChildOfBody, AgentLikeBody };
@@ -43,7 +46,11 @@ struct TriggerCase {
     std::vector<Stage> stages;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* out) { *out << c.name; }
+
 void MoveTo(Rig& rig, const glm::vec3& p) { rig.mover->transform().SetPosition(p); }
+
+void AddKinematicTo(GameObject& object) { object.AddComponent<Rigidbody>()->SetKinematic(true); }
 
 class TriggerComponentsTest : public physics_test::PhysicsSceneFixture,
                               public testing::WithParamInterface<TriggerCase> {
@@ -69,6 +76,8 @@ protected:
             rig.ball->AddComponent<ContactRecorder>();
         }
         rig.ballCollider = AddSphere(rig.ball, 0.25f);
+        rig.carrier = Make("Carrier", glm::vec3(0.0f, 0.0f, 5.0f));
+        AddKinematic(rig.carrier);
         return rig;
     }
 };
@@ -137,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{"KinematicBodySourceMakesItsObjectABody", MoverKind::AgentLikeBody,
                     {{[](Rig& r) { MoveTo(r, kInside); }, kEnter},
                      {[](Rig& r) { MoveTo(r, kOutside); }, kExit}}},
+        TriggerCase{"GivenABodyInsideEnters", MoverKind::NoBody,
+                    {{[](Rig& r) { MoveTo(r, kInside); }, kNone},
+                     {[](Rig& r) { AddKinematicTo(*r.mover); }, kEnter}}},
+        TriggerCase{"KinematicBodySourceAddedInsideEnters", MoverKind::NoBody,
+                    {{[](Rig& r) { MoveTo(r, kInside); }, kNone},
+                     {[](Rig& r) { r.mover->AddComponent<AgentLike>(); }, kEnter}}},
+        TriggerCase{"ReparentedUnderABodyEntersAndSilentlyLeavesWhenStaticAgain", MoverKind::NoBody,
+                    {{[](Rig& r) { MoveTo(r, kInside); }, kNone},
+                     {[](Rig& r) { r.mover->SetParent(r.carrier); }, kEnter},
+                     {[](Rig& r) { r.mover->SetParent(nullptr); }, kNone},
+                     {[](Rig& r) { MoveTo(r, kOutside); }, kNone}}},
         TriggerCase{"HandlerHidingTheOtherSideStopsTheRestOfItsDelivery", MoverKind::KinematicBody,
                     {{[](Rig& r) {
                           r.zoneRecorder->onEnter = [](Collider& other) { other.gameObject()->SetActive(false); };
@@ -164,6 +184,28 @@ TEST_F(ContactPairsTest, TwoCollidersOfOneObjectInOneZoneEnterTwice) {
     mover->transform().SetPosition(glm::vec3(0.0f));
     Steps(2);
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"Zone.Enter(Mover)", "Zone.Enter(Mover)"}));
+}
+
+// Components that went live before the system was added are picked up when it is.
+class LateSystemTest : public testing_support::EngineFixture {};
+
+TEST_F(LateSystemTest, ColliderAndBodyLiveBeforeTheSystemTakePart) {
+    RegisterPhysicsTypes(TypeRegistry::Instance());
+    physics_test::Trace().clear();
+    GameObject* zone = World().CreateGameObject("Zone");
+    auto* zoneBox = zone->AddComponent<BoxCollider>();
+    zoneBox->SetSize(glm::vec3(2.0f));
+    zoneBox->SetTrigger(true);
+    zone->AddComponent<ContactRecorder>();
+    GameObject* mover = World().CreateGameObject("Mover");
+    mover->transform().SetPosition(kOutside);
+    mover->AddComponent<Rigidbody>()->SetKinematic(true);
+    mover->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    Eng().AddModule(std::make_unique<PhysicsSystem>());
+    Step(3, 0.02f);
+    mover->transform().SetPosition(kInside);
+    Step(3, 0.02f);
+    EXPECT_EQ(physics_test::Trace(), (std::vector<std::string>{"Zone.Enter(Mover)"}));
 }
 
 }  // namespace
