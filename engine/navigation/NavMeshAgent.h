@@ -43,8 +43,9 @@ public:
     // path, when the agent is disabled, its object inactive, it is off the mesh or TARGET is not
     // near the mesh.
     bool SetDestination(const glm::vec3& target);
-    // Path length from the agent to the end of its path; 0 before any destination and once it
-    // has arrived; +infinity (with a rate-limited warning) when disabled, inactive or off the mesh.
+    // Path length from the agent to the end of its path; 0 before any destination; +infinity
+    // (with a rate-limited warning) when disabled, inactive or off the mesh. The queries below
+    // first adopt a pending script write of the object's pose, so they are not const.
     [[nodiscard]] float remainingDistance();
     // Enabled, active in hierarchy and standing on the mesh.
     [[nodiscard]] bool isOnNavMesh();

@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -40,7 +40,8 @@ void NavigationSystem::OnSceneLoaded() {
 
 void NavigationSystem::OnAnimate() {
     const float dt = engine_->time().DeltaTime();
-    // Snapshot: game code reacting to nothing here cannot add agents, but handles may have died.
+    // No game code runs from here, so the list holds still while it is walked. Agents leave it
+    // in OnDisable, before any destruction; dropping dead handles is only a guard.
     std::erase_if(live_, [](const Handle<NavMeshAgent>& agent) { return agent.IsEmpty(); });
     for (const Handle<NavMeshAgent>& handle : live_) {
         handle.Get()->SyncFromObject(*this);
