@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the player and enemy templates: content/prefabs/player.json and
+content/prefabs/enemy.json.
+
+Both pivots stand at the feet. The models are built from primitive meshes (unit box, sphere of
+diameter 1, capsule of diameter 1 and height 2, cylinder of diameter 1 and height 1) and draw
+only: the bodies' own capsules are the colliders. References to the HUD's controls, the hint
+manager and the player are filled in by the scene, which owns those objects.
+
+Run from the repository root:  python3 tools/house/make_actors.py
+"""
+
+import json
+import os
+import re
+
+
+def part(name, mesh, position, scale, colour, emissive=None, rotation=None, layer=None):
+    obj = {"name": name, "transform": {"position": position, "scale": scale},
+           "components": [{"type": "MeshRenderer", "mesh": mesh, "color": colour}]}
+    if rotation is not None:
+        obj["transform"]["rotation"] = rotation
+    if emissive is not None:
+        obj["components"][0]["emissive"] = emissive
+    if layer is not None:
+        obj["layer"] = layer
+    return obj
+
+
+def kid_model(name, active, skin, clothes, trousers, hair, eyes, eye_glow, layer="Enemy"):
+    """A child about 1.5 m tall facing +z: legs, torso, arms, head, hair and two eyes."""
+    parts = [
+        part("LegL", "Cylinder", [-0.1, 0.3, 0], [0.15, 0.6, 0.15], trousers),
+        part("LegR", "Cylinder", [0.1, 0.3, 0], [0.15, 0.6, 0.15], trousers),
+        part("Torso", "Capsule", [0, 0.93, 0], [0.42, 0.32, 0.3], clothes),
+        part("ArmL", "Capsule", [-0.27, 0.92, 0], [0.11, 0.27, 0.11], clothes, rotation=[0, 0, -8]),
+        part("ArmR", "Capsule", [0.27, 0.92, 0], [0.11, 0.27, 0.11], clothes, rotation=[0, 0, 8]),
+        part("Head", "Sphere", [0, 1.42, 0], [0.32, 0.34, 0.32], skin),
+        part("Hair", "Sphere", [0, 1.5, -0.03], [0.34, 0.22, 0.34], hair),
+        part("EyeL", "Sphere", [-0.065, 1.45, 0.14], [0.06, 0.06, 0.04], eyes, emissive=eye_glow),
+        part("EyeR", "Sphere", [0.065, 1.45, 0.14], [0.06, 0.06, 0.04], eyes, emissive=eye_glow),
+    ]
+    for p in parts:
+        p["layer"] = layer
+    return {"id": name.lower(), "name": name, "layer": layer, "active": active, "children": parts}
+
+
+def enemy():
+    simple = kid_model("SimpleMode", True, "#B9A58E", "#5B1F22", "#23232B", "#1A1410",
+                       "#101010", "#300000")
+    ghost = kid_model("GhostMode", False, "#C8D4E0", "#9FB0C8", "#8090A8", "#E0E8F0",
+                      "#FF3020", "#E02010")
+    die = kid_model("DieMode", False, "#4A2A50", "#3A1840", "#201020", "#100810",
+                    "#FFB040", "#A04000")
+    model = {"id": "model", "name": "Model", "layer": "Enemy",
+             "components": [{"type": "Animator", "controller": "EnemyController"}],
+             "children": [simple, ghost, die]}
+    return {"object": {
+        "id": "enemy", "name": "Neighbor", "tag": "Enemy", "layer": "Enemy",
+        "components": [
+            {"type": "NavMeshAgent", "radius": 0.35, "height": 1.8, "speed": 1.0,
+             "stoppingDistance": 0.1},
+            # The collider that waypoints, doors and zones meet (the agent makes it a body).
+            {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "AudioSource", "spatialBlend": 1.0, "maxDistance": 20},
+        ],
+        "children": [model]}}
+
+
+def player():
+    # The main camera sees every layer but the player's own ("Player", layer 9).
+    everything_but_player = -1 & ~(1 << 9)
+    camera = {"id": "main-camera", "name": "Main Camera", "tag": "MainCamera",
+              "components": [
+                  {"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
+                   "farClipPlane": 90, "cullingMask": everything_but_player,
+                   "clearFlags": "SolidColor", "backgroundColor": [0.03, 0.04, 0.07, 1]},
+                  {"type": "AudioListener"},
+                  # Switched on while walking by the movement component.
+                  {"type": "Animator", "controller": "HeadBob", "enabled": False}]}
+    rig = {"id": "rig", "name": "PlayerCam", "tag": "PlayerCam", "layer": "Player",
+           "transform": {"position": [0, 2, 0]},
+           # A trigger: zones still meet it, and it never stands 2.25 m high in a 2.2 m door.
+           "components": [{"type": "BoxCollider", "isTrigger": True, "size": [0.5, 0.5, 0.5]}],
+           "children": [
+               camera,
+               {"id": "floating-target", "name": "targetForFloatingObjects",
+                "transform": {"position": [0, 0, 1.2]}}]}
+    body = {"id": "cocoon", "name": "Cocoon", "layer": "Player",
+            "children": [
+                part("Body", "Capsule", [0, 0.9, 0], [0.55, 0.6, 0.4], "#3A4A5A", layer="Player"),
+                part("Head", "Sphere", [0, 1.62, 0], [0.3, 0.32, 0.3], "#B09070", layer="Player")]}
+    return {"object": {
+        "id": "player", "name": "Player", "tag": "Player", "layer": "Player",
+        "components": [
+            {"type": "CharacterController", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0],
+             "stepOffset": 0.35, "slopeLimit": 45},
+            # Footsteps: switched on and off by the movement component.
+            {"type": "AudioSource", "clip": "footstep", "loop": True, "playOnAwake": False,
+             "enabled": False},
+        ],
+        "children": [
+            body,
+            {"id": "raycast-point", "name": "pointForMyRaycast",
+             "transform": {"position": [0, 1.2, 0]}},
+            rig]}}
+
+
+def write(path, data):
+    text = json.dumps(data, ensure_ascii=False, indent=1)
+    # Vectors and short lists of numbers on one line.
+    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text + "\n")
+
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    prefabs = os.path.join(root, "content", "prefabs")
+    write(os.path.join(prefabs, "player.json"), player())
+    write(os.path.join(prefabs, "enemy.json"), enemy())
+
+
+if __name__ == "__main__":
+    main()
