@@ -66,7 +66,8 @@ public:
 
     // The nearest solid live collider on the ray within `maxDistance` whose object's layer is in
     // `layerMask`; triggers and colliders containing the origin are never hit. The direction may
-    // have any non-zero length. Sees the colliders as of the last physics step.
+    // have any non-zero length. Transforms, shapes and layers count as of the last physics step;
+    // colliders enabled, disabled or hidden since then count at once.
     [[nodiscard]] std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                     float maxDistance = kInfiniteDistance,
                                                     std::uint32_t layerMask = Layers::kDefaultRaycastMask) const;
