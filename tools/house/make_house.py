@@ -332,6 +332,133 @@ def house():
 
 
 # ----------------------------------------------------------------------------------------------
+# Doors: each a DoorManual object whose trigger zone (tagged "Door") carries a kinematic body,
+# so its leaves are never baked into the navigation mesh (the mesh is baked with every door
+# open). The object turns so that its local +z points into the room the leaves swing into; a
+# leaf is hinged at the opening's edge and swings a quarter turn toward local +z.
+
+LEAF_T = 0.06
+HINGE_INSET = 0.04
+
+
+def swing_yaw(into):
+    return {"+z": 0, "-z": 180, "+x": 90, "-x": 270}[into]
+
+
+def leaf(ident, name, hinge_x, length, height, colour, towards_plus_x=True):
+    """A leaf pivot at its hinge (local x = hinge_x) with its collider and panel."""
+    sign = 1 if towards_plus_x else -1
+    return {"id": ident, "name": name, "layer": "House",
+            "transform": {"position": [hinge_x, 0, 0]},
+            "components": [{"type": "BoxCollider", "center": [sign * length / 2, height / 2, 0],
+                            "size": [length, height, LEAF_T]}],
+            "children": [{"name": name + "Panel", "layer": "House",
+                          "transform": {"position": [sign * length / 2, height / 2, 0],
+                                        "scale": [length, height, LEAF_T]},
+                          "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}]}
+
+
+def door_object(ident, name, centre, width, into, double=False, key=False, height=2.15, colour="wood",
+         zone=True):
+    w = width
+    if double:
+        half = w / 2 - HINGE_INSET
+        leaves = [leaf(ident + "-left", name + "LeafL", -w / 2 + HINGE_INSET, half, height, colour),
+                  leaf(ident + "-right", name + "LeafR", w / 2 - HINGE_INSET, half, height, colour,
+                       towards_plus_x=False)]
+    else:
+        leaves = [leaf(ident + "-leaf", name + "Leaf", -w / 2 + HINGE_INSET, w - 2 * HINGE_INSET,
+                       height, colour)]
+    manual = {"type": "DoorManual", "key": key, "doorPivot": "@" + leaves[0]["id"],
+              "doorOpeningValue": [0, -90, 0], "doorClosingValue": [0, 0, 0]}
+    if double:
+        manual.update({"doorPivot2": "@" + leaves[1]["id"], "door2OpeningValue": [0, 90, 0],
+                       "door2ClosingValue": [0, 0, 0]})
+    components = [manual]
+    if zone:
+        components.append({"type": "BoxCollider", "isTrigger": True, "size": [w + 0.4, 3, 3.0],
+                           "center": [0, 1.5, 0]})
+    components.append({"type": "Rigidbody", "isKinematic": True, "useGravity": False})
+    return {"id": ident, "name": name, "tag": "Door",
+            "transform": {"position": list(centre), "rotation": [0, swing_yaw(into), 0]},
+            "components": components, "children": leaves}
+
+
+def hatch():
+    """D19: one leaf lying over the trapdoor stair, hinged along the playroom's west wall. Its
+    frame is turned so that the hinge runs along the frame's y axis: open is (0, 90, 0) there,
+    which lifts the leaf up against the wall."""
+    x0, x1 = HATCH_X
+    length = HATCH_FOOT_Z - HATCH_TOP_Z
+    mid_z = (HATCH_TOP_Z + HATCH_FOOT_Z) / 2
+    width = x1 - (x0 + 0.1)
+    frame_leaf = {"id": "d19-leaf", "name": "TrapdoorHatchLeaf", "layer": "House",
+                  # frame axes: x east, y north (the hinge), z down; the top face lies at y = 0
+                  "components": [{"type": "BoxCollider", "center": [width / 2, 0, LEAF_T / 2],
+                                  "size": [width, length, LEAF_T]}],
+                  "children": [{"name": "TrapdoorHatchPanel", "layer": "House",
+                                "transform": {"position": [width / 2, 0, LEAF_T / 2],
+                                              "scale": [width, length, LEAF_T]},
+                                "components": [{"type": "MeshRenderer", "color": COLOURS["wood"]}]}]}
+    frame = {"name": "TrapdoorHatchFrame", "layer": "House",
+             "transform": {"position": [x0 + 0.1 - (-10.0), 0, 0], "rotation": [90, 0, 0]},
+             "children": [frame_leaf]}
+    return {"id": "d19", "name": "TrapdoorHatch", "tag": "Door",
+            "transform": {"position": [-10.0, 0, mid_z]},
+            "components": [
+                {"type": "DoorManual", "key": True, "doorPivot": "@d19-leaf",
+                 "doorOpeningValue": [0, 90, 0], "doorClosingValue": [0, 0, 0]},
+                # the zone covers the stair's side of the playroom only (x -11..-9.0)
+                {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 3, length],
+                 "center": [0, 1.5, 0]},
+                {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [frame]}
+
+
+def slider():
+    """D20, the cabana's sliding door: a DoorManual without a zone (the enemy's own door
+    handling slides its two leaves)."""
+    d = door_object("d20", "CabanaSlider", (14, 0, 22.5), 2.4, "-x", double=True, key=True, zone=False,
+             colour="glass")
+    return d
+
+
+def steel_door():
+    """D18: the steel door between the basement and the hidden room; a single leaf without a
+    door component of its own (a level's opener swings it)."""
+    w = 1.2
+    leaf_obj = leaf("d18-leaf", "SteelDoorLeaf", -w / 2 + HINGE_INSET, w - 2 * HINGE_INSET, 2.15,
+                    "metal")
+    return {"id": "d18", "name": "SteelDoor", "transform": {"position": [-8, -3, 5],
+                                                            "rotation": [0, 0, 0]},
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [leaf_obj]}
+
+
+def doors():
+    d = [
+        door_object("d1", "MainGate", (0, 0, -17), 3.0, "+z", double=True, key=True, height=2.4,
+             colour="metal"),
+        door_object("d2", "ShedDoor", (-8.5, 0, -26.8), 1.2, "-x"),
+        door_object("d3", "FrontDoor", (0, 0, -9), 1.4, "+z", key=True),
+        door_object("d4", "KitchenDoor", (-1.5, 0, -4.0), 1.2, "-x"),
+        door_object("d5", "BasementDoor", (-11, 0, -8.1), 1.2, "-x"),
+        door_object("d6", "DiningDoor", (-1.5, 0, 1.0), 2.4, "-x", double=True),
+        door_object("d8", "ClosetDoor", (-1.5, 0, 8.0), 1.2, "-x"),
+        door_object("d9", "PlayroomDoor", (-8, 0, 11), 1.4, "-z"),
+        door_object("d11", "GarageInnerDoor", (11, 0, -4.0), 1.2, "+x"),
+        door_object("d13", "KeyRoomDoor", (1.5, 0, 2.0), 1.2, "+x"),
+        door_object("d14", "BedroomDoor", (1.5, 0, 8.0), 1.2, "+x"),
+        door_object("d15", "BathroomDoor", (7.0, 0, 5.0), 1.2, "-z"),
+        door_object("d16", "BackDoor", (0, 0, 13), 1.2, "-z"),
+        steel_door(),
+        hatch(),
+        slider(),
+    ]
+    return {"object": {"id": "doors", "name": "Doors", "children": d}}
+
+
+# ----------------------------------------------------------------------------------------------
 # The interior (grouped under "InnerHouse" in the scene; hidden in levels 1-2)
 
 
@@ -406,6 +533,7 @@ def main():
     write(os.path.join(prefabs, "house.json"), house())
     _names.clear()
     write(os.path.join(prefabs, "inner-house.json"), inner_house())
+    write(os.path.join(prefabs, "doors.json"), doors())
 
 
 if __name__ == "__main__":
