@@ -10,6 +10,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderAdapter.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
+#include "game/core/PreferenceManager.h"
 
 #include <chrono>
 #include <cstdio>
@@ -37,21 +40,23 @@ RunMode ModeOf(const WindowAppOptions& options) {
     return options.benchFrames > 0 ? RunMode::Bench : RunMode::Interactive;
 }
 
-// Adds what the window needs and the runtime did not add, in the order the frame wants them:
-// input before anything that reads it, the frame builder last so its GUI phase runs after every
-// other drawer's.
+// Adds what the window needs on top of the runtime's modules: the shared-material registry
+// when the runtime has none, and the frame builder last, so its GUI phase runs after every other
+// drawer's.
 void AddWindowModules(engine::Engine& engine, engine::Renderer& renderer, const std::string& contentRoot) {
-    if (engine.GetModule<engine::InputSystem>() == nullptr) {
-        engine.AddModule(std::make_unique<engine::InputSystem>());
-    }
-    if (engine.GetModule<engine::AudioSystem>() == nullptr) {
-        engine.AddModule(std::make_unique<engine::AudioSystem>(engine::CreateAudioBackend()));
-    }
     if (engine.GetModule<engine::SharedMaterials>() == nullptr) {
         engine.AddModule(std::make_unique<engine::SharedMaterials>());
     }
     engine.AddModule(std::make_unique<engine::SceneRenderAdapter>(renderer, contentRoot));
 }
+
+// The game's saved-data facade must not outlive the store it is bound to.
+struct PreferenceBinding {
+    explicit PreferenceBinding(engine::KeyValueStore& store) { game::PreferenceManager::Bind(&store); }
+    ~PreferenceBinding() { game::PreferenceManager::Bind(nullptr); }
+    PreferenceBinding(const PreferenceBinding&) = delete;
+    PreferenceBinding& operator=(const PreferenceBinding&) = delete;
+};
 
 std::string StartScene(const WindowAppOptions& options, const engine::Runtime& runtime) {
     if (!options.scene.empty()) {
@@ -61,10 +66,15 @@ std::string StartScene(const WindowAppOptions& options, const engine::Runtime& r
     return list.empty() ? std::string() : list.front();
 }
 
+// The drawable size in pixels is the screen size for cameras, the UI and game code.
 void SyncScreen(engine::Engine& engine, glm::ivec2 drawable) {
-    if (drawable.x > 0 && drawable.y > 0) {
-        engine.screen().width = drawable.x;
-        engine.screen().height = drawable.y;
+    if (drawable.x <= 0 || drawable.y <= 0) {
+        return;
+    }
+    engine.screen().width = drawable.x;
+    engine.screen().height = drawable.y;
+    if (auto* ui = engine.GetModule<engine::UiSystem>()) {
+        ui->SetScreenSize(drawable.x, drawable.y);
     }
 }
 
@@ -98,13 +108,20 @@ int RunWindowApp(const WindowAppOptions& options) {
         runtimeOptions.contentRoot = options.contentRoot;
         runtimeOptions.dataDirOption = options.dataDir;
         runtimeOptions.seed = options.seed;
-        engine::Runtime runtime(runtimeOptions);
+        runtimeOptions.audioBackend = engine::CreateAudioBackend();
+        runtimeOptions.registerGameTypes = game::RegisterGameTypes;
+        engine::Runtime runtime(std::move(runtimeOptions));
+        const PreferenceBinding preferences(runtime.store());
         engine::Engine& engine = runtime.engine();
         SyncScreen(engine, window.DrawableSize());
         AddWindowModules(engine, renderer, runtime.contentRoot());
         auto* adapter = engine.GetModule<engine::SceneRenderAdapter>();
         auto* input = engine.GetModule<engine::InputSystem>();
         auto* audio = engine.GetModule<engine::AudioSystem>();
+        if (input == nullptr || audio == nullptr) {
+            engine::Log::Error("hushhouse: the runtime started without its input or sound module");
+            return kWindowNoStart;
+        }
 
         const std::string scene = StartScene(options, runtime);
         if (scene.empty()) {

@@ -8,6 +8,9 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SharedMaterials.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Texture2D.h"
+#include "engine/ui/UiDrawCommand.h"
+#include "engine/ui/UiSystem.h"
 
 #include <filesystem>
 #include <utility>
@@ -73,6 +76,72 @@ PrimitiveKind PrimitiveOf(MeshShape shape) {
     return PrimitiveKind::Box;
 }
 
+glm::vec4 ToVec4(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+UiQuad::Fill FillOf(FillMethod method) {
+    switch (method) {
+        case FillMethod::None:
+            return UiQuad::Fill::None;
+        case FillMethod::Horizontal:
+            return UiQuad::Fill::Horizontal;
+        case FillMethod::Vertical:
+            return UiQuad::Fill::Vertical;
+        case FillMethod::Radial360:
+            return UiQuad::Fill::Radial360;
+    }
+    return UiQuad::Fill::None;
+}
+
+// Radial origins 0 bottom, 1 right, 2 top, 3 left, as clockwise degrees from 12 o'clock.
+float RadialStartDegrees(int fillOrigin) {
+    switch (fillOrigin) {
+        case 0:
+            return 180.0f;
+        case 1:
+            return 90.0f;
+        case 3:
+            return 270.0f;
+        default:
+            return 0.0f;
+    }
+}
+
+TextHAlign HorizontalOf(Alignment a) {
+    const float f = HorizontalFraction(a);
+    return f < 0.25f ? TextHAlign::Left : (f > 0.75f ? TextHAlign::Right : TextHAlign::Center);
+}
+
+TextVAlign VerticalOf(Alignment a) {
+    const float f = VerticalFraction(a);  // 1 = top
+    return f > 0.75f ? TextVAlign::Top : (f < 0.25f ? TextVAlign::Bottom : TextVAlign::Middle);
+}
+
+// A run-time texture's pixels as RGBA8, still bottom row first.
+Image PixelsOf(const Texture2D& texture) {
+    Image image;
+    image.width = texture.width();
+    image.height = texture.height();
+    const std::vector<uint8_t>& pixels = texture.pixels();
+    const std::size_t count = static_cast<std::size_t>(std::max(0, image.width)) * std::max(0, image.height);
+    if (texture.format() == TextureFormat::RGBA32) {
+        if (pixels.size() >= count * 4) {
+            image.rgba.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count * 4));
+        }
+        return image;
+    }
+    if (pixels.size() < count * 3) {
+        return image;
+    }
+    image.rgba.resize(count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        image.rgba[i * 4 + 0] = pixels[i * 3 + 0];
+        image.rgba[i * 4 + 1] = pixels[i * 3 + 1];
+        image.rgba[i * 4 + 2] = pixels[i * 3 + 2];
+        image.rgba[i * 4 + 3] = 255;
+    }
+    return image;
+}
+
 }  // namespace
 
 TextureUploads TextureUploads::To(Renderer& renderer) {
@@ -95,9 +164,14 @@ SceneRenderAdapter::~SceneRenderAdapter() {
     if (!uploads_.destroy) {
         return;
     }
-    for (const auto& [name, id] : textures_) {
+    for (const auto& [path, id] : files_) {
         if (id != 0) {
             uploads_.destroy(id);
+        }
+    }
+    for (const auto& [key, entry] : runtimeTextures_) {
+        if (entry.id != 0) {
+            uploads_.destroy(entry.id);
         }
     }
 }
@@ -194,39 +268,156 @@ Material SceneRenderAdapter::MaterialOf(const MeshRenderer& renderer) {
         material.SetFloat(f.name, f.value);
     }
     if (!data.texture.empty()) {
-        material.texture = TextureNamed(data.texture, renderer.gameObject()->Path() + " MeshRenderer");
+        material.texture = TextureNamed(TextureUse::Mesh, data.texture, renderer.gameObject()->Path() + " MeshRenderer");
     }
     return material;
 }
 
-TextureId SceneRenderAdapter::TextureNamed(const std::string& name, const std::string& user) {
-    if (auto it = textures_.find(name); it != textures_.end()) {
+TextureId SceneRenderAdapter::TextureNamed(TextureUse use, const std::string& name, const std::string& user) {
+    std::map<std::string, TextureId>& byName = use == TextureUse::Mesh ? meshTextures_ : uiTextures_;
+    if (auto it = byName.find(name); it != byName.end()) {
         return it->second;
     }
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(contentRoot_) / "textures";
-    fs::path path = folder / name;
+    const fs::path root(contentRoot_);
+    const std::vector<fs::path> folders =
+        use == TextureUse::Mesh ? std::vector<fs::path>{root / "textures"}
+                                : std::vector<fs::path>{root / "ui", root / "textures", root};
+    std::string found;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec) && path.extension().empty()) {
-        path += ".png";
+    for (const fs::path& folder : folders) {
+        fs::path path = folder / name;
+        if (!fs::is_regular_file(path, ec) && path.extension().empty()) {
+            path += ".png";
+        }
+        if (fs::is_regular_file(path, ec)) {
+            found = path.string();
+            break;
+        }
     }
     TextureId id = 0;
-    if (!fs::is_regular_file(path, ec)) {
-        Log::Warning("render: " + user + " texture '" + name + "': no file " + (folder / name).string() +
+    if (found.empty()) {
+        Log::Warning("render: " + user + " texture '" + name + "': no such file under " +
+                     (use == TextureUse::Mesh ? (root / "textures").string() : root.string() + " (ui/, textures/ or itself)") +
                      "; drawing without it");
-    } else if (!uploads_.create) {
-        Log::Warning("render: " + user + " texture '" + name + "': no renderer to upload it to");
+    } else {
+        id = UploadFile(found);
+    }
+    byName.emplace(name, id);
+    return id;
+}
+
+TextureId SceneRenderAdapter::UploadFile(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) {
+        return it->second;
+    }
+    TextureId id = 0;
+    if (!uploads_.create) {
+        Log::Warning("render: texture " + path + ": no renderer to upload it to");
     } else {
         // Image::Load reports an unreadable file itself.
-        const Image image = Image::Load(path.string());
+        const Image image = Image::Load(path);
         if (!image.Empty()) {
             id = uploads_.create(image, TextureOptions{.smooth = true, .repeat = true, .mipmaps = true});
         }
     }
-    textures_.emplace(name, id);
+    files_.emplace(path, id);
     return id;
 }
 
-void SceneRenderAdapter::AddUi() {}
+TextureId SceneRenderAdapter::RuntimeTextureId(const std::shared_ptr<const Texture2D>& texture) {
+    auto it = runtimeTextures_.find(texture->id());
+    if (it != runtimeTextures_.end() && it->second.version == texture->version()) {
+        return it->second.id;
+    }
+    const Image image = PixelsOf(*texture);
+    if (image.Empty() || image.rgba.empty()) {
+        return it != runtimeTextures_.end() ? it->second.id : 0;
+    }
+    if (it == runtimeTextures_.end()) {
+        if (!uploads_.create) {
+            return 0;
+        }
+        // Pixels written by code are shown as they are: no smoothing between them.
+        const TextureId id = uploads_.create(image, TextureOptions{.smooth = false, .bottomRowFirst = true});
+        runtimeTextures_.emplace(texture->id(), RuntimeTexture{texture, id, texture->version()});
+        return id;
+    }
+    if (uploads_.update && it->second.id != 0) {
+        (void)uploads_.update(it->second.id, image);
+    }
+    it->second.version = texture->version();
+    return it->second.id;
+}
+
+void SceneRenderAdapter::DropReleasedRuntimeTextures() {
+    for (auto it = runtimeTextures_.begin(); it != runtimeTextures_.end();) {
+        if (!it->second.texture.expired()) {
+            ++it;
+            continue;
+        }
+        if (uploads_.destroy && it->second.id != 0) {
+            uploads_.destroy(it->second.id);
+        }
+        it = runtimeTextures_.erase(it);
+    }
+}
+
+void SceneRenderAdapter::AddUi() {
+    DropReleasedRuntimeTextures();
+    const UiSystem* ui = engine_->GetModule<UiSystem>();
+    if (ui == nullptr) {
+        return;
+    }
+    for (const UiDrawCommand& command : ui->DrawList()) {
+        AddUiCommand(command);
+    }
+}
+
+void SceneRenderAdapter::AddUiCommand(const UiDrawCommand& command) {
+    glm::vec4 clip(0.0f);
+    if (command.clipped) {
+        // A clip with no area hides the element; the renderer reads a zero-size clip as "none".
+        if (command.clip.width <= 0.0f || command.clip.height <= 0.0f) {
+            return;
+        }
+        clip = ToVec4(command.clip);
+    }
+    if (command.kind == UiDrawCommand::Kind::Text) {
+        if (command.text.empty()) {
+            return;
+        }
+        UiText text;
+        text.rect = ToVec4(command.rect);
+        text.origin = UiOrigin::BottomLeft;
+        text.text = command.text;
+        text.style.pixelSize = command.fontSize;
+        text.style.bold = command.bold;
+        text.style.horizontal = HorizontalOf(command.alignment);
+        text.style.vertical = VerticalOf(command.alignment);
+        text.color = ToVec4(command.color);
+        text.clip = clip;
+        frame_.ui.Add(std::move(text));
+        return;
+    }
+    UiQuad quad;
+    quad.rect = ToVec4(command.rect);
+    quad.origin = UiOrigin::BottomLeft;
+    quad.color = ToVec4(command.color);
+    quad.clip = clip;
+    quad.fill = FillOf(command.fillMethod);
+    quad.fillAmount = command.fillAmount;
+    quad.fillClockwise = command.fillClockwise;
+    quad.fillFromEnd = command.fillOrigin == 1 &&
+                       (command.fillMethod == FillMethod::Horizontal || command.fillMethod == FillMethod::Vertical);
+    quad.fillStartDegrees = RadialStartDegrees(command.fillOrigin);
+    if (command.texture && !command.texture->IsAsset()) {
+        quad.texture = RuntimeTextureId(command.texture);
+    } else if (!command.sprite.empty()) {
+        const auto* object = dynamic_cast<const GameObject*>(Object::Resolve(command.source));
+        quad.texture = TextureNamed(TextureUse::Ui, command.sprite, object ? object->Path() + " UI image" : "GUI pass");
+    }
+    frame_.ui.Add(std::move(quad));
+}
 
 }  // namespace engine

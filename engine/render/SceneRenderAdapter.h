@@ -4,16 +4,21 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderFrame.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class Engine;
 class MeshRenderer;
 class Renderer;
+class Texture2D;
 struct TextureOptions;
+struct UiDrawCommand;
 
 // How the adapter hands pictures to the GPU; the Renderer's own calls by default, a recorder in
 // tests. `create` returns 0 on failure.
@@ -36,13 +41,17 @@ struct TextureUploads {
 // - every live MeshRenderer with its object's world matrix and layer, its material colour
 //   (through SharedMaterials when its `sharedMaterial` has an entry there), emissive colour,
 //   "_Outline" and other float properties, and texture;
-// - then the UI draw list.
+// - then the UiSystem's draw list in its order (canvases, then the GUI pass): images as quads with
+//   their fill, texts laid out by the renderer, both clipped where the UI clips them.
 // Nothing is sorted or skipped beyond liveness: the renderer culls.
 //
-// Textures are files under <contentRoot>/textures/ by name (".png" is tried when the name has no
-// extension), loaded on first use and kept for the adapter's life; a missing or unreadable file
-// draws without a texture and is reported once per name. The destructor destroys the uploaded
-// textures, so the renderer (and its GL context) must outlive the adapter.
+// Mesh textures are files under <contentRoot>/textures/ by name; UI sprite and texture names are
+// looked up in <contentRoot>/ui/, then textures/, then the content folder itself. ".png" is
+// tried when a name has no extension. Files are loaded on first use and kept for the adapter's
+// life; a missing or unreadable file draws without a texture and is reported once per name.
+// Run-time textures (Texture2D with pixels) are uploaded when first drawn and again whenever
+// their version changes; their upload goes once the texture itself is gone. The destructor
+// destroys every upload, so the renderer (and its GL context) must outlive the adapter.
 //
 // Add it to the engine after every other module that draws (the UI), so its GUI phase runs last.
 class SceneRenderAdapter final : public EngineModule {
@@ -61,23 +70,36 @@ public:
     // The frame last built.
     [[nodiscard]] const RenderFrame& frame() const { return frame_; }
 
-    // The texture for a file under <contentRoot>/textures/, loaded once; 0 when it cannot be had.
-    // `user` names who asked, for the one report of a missing file.
-    [[nodiscard]] TextureId TextureNamed(const std::string& name, const std::string& user);
-
 private:
+    enum class TextureUse { Mesh, Ui };
+    struct RuntimeTexture {
+        std::weak_ptr<const Texture2D> texture;
+        TextureId id = 0;
+        std::uint64_t version = 0;
+    };
+
     void AddCameras();
     void AddLights();
     void AddSettings();
     void AddMeshes();
     void AddUi();
+    void AddUiCommand(const UiDrawCommand& command);
     [[nodiscard]] Material MaterialOf(const MeshRenderer& renderer);
+    // The upload of a texture file by name, loaded once; 0 when it cannot be had. `user` names
+    // who asked, for the one report of a missing file.
+    [[nodiscard]] TextureId TextureNamed(TextureUse use, const std::string& name, const std::string& user);
+    [[nodiscard]] TextureId UploadFile(const std::string& path);
+    [[nodiscard]] TextureId RuntimeTextureId(const std::shared_ptr<const Texture2D>& texture);
+    void DropReleasedRuntimeTextures();
 
     TextureUploads uploads_;
     std::string contentRoot_;
     Engine* engine_ = nullptr;
     RenderFrame frame_;
-    std::map<std::string, TextureId> textures_;  // 0 = tried and failed
+    std::map<std::string, TextureId> meshTextures_;  // by name; 0 = tried and failed
+    std::map<std::string, TextureId> uiTextures_;    // by name; 0 = tried and failed
+    std::map<std::string, TextureId> files_;         // by resolved path: one upload per file
+    std::map<std::uint64_t, RuntimeTexture> runtimeTextures_;  // by Texture2D::id()
 };
 
 }  // namespace engine
