@@ -55,6 +55,18 @@ def enemy():
     model = {"id": "model", "name": "Model", "layer": "Enemy",
              "components": [{"type": "Animator", "controller": "EnemyController"}],
              "children": [simple, ghost, die]}
+    alert = {"id": "alert", "name": "alert", "tag": "alert", "layer": "Enemy",
+             "components": [{"type": "AlertComponent", "chaseSound": "@chase-sound",
+                             "detectionSound": "@detection-sound"}],
+             "children": [
+                 # shown when he spots the player
+                 {"id": "detection-sound", "name": "DetectionSound", "active": False,
+                  "components": [{"type": "AudioSource", "clip": "scream", "playOnAwake": True,
+                                  "spatialBlend": 1.0, "maxDistance": 25}]},
+                 # the one source that plays while he chases
+                 {"id": "chase-sound", "name": "ChaseMusic", "tag": "DangerSound",
+                  "components": [{"type": "AudioSource", "clip": "heartbeat", "loop": True,
+                                  "playOnAwake": False, "volume": 0.8}]}]}
     return {"object": {
         "id": "enemy", "name": "Neighbor", "tag": "Enemy", "layer": "Enemy",
         "components": [
@@ -63,8 +75,15 @@ def enemy():
             # The collider that waypoints, doors and zones meet (the agent makes it a body).
             {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
             {"type": "AudioSource", "spatialBlend": 1.0, "maxDistance": 20},
+            {"type": "NeighbourController"},
+            {"type": "WayPointMovement", "Obj": "@model", "SimpleMode": "@simplemode",
+             "GhostMode": "@ghostmode", "DieMode": "@diemode"},
+            # Its "Neighbor" (this object's patrol) is set by the scene: a template cannot name
+            # its own root.
+            {"type": "EnemyAnimationController", "animatorController": "@model", "Obj": "@model",
+             "alerComp": "@alert"},
         ],
-        "children": [model]}}
+        "children": [model, alert]}}
 
 
 def player():
@@ -77,7 +96,8 @@ def player():
                    "clearFlags": "SolidColor", "backgroundColor": [0.03, 0.04, 0.07, 1]},
                   {"type": "AudioListener"},
                   # Switched on while walking by the movement component.
-                  {"type": "Animator", "controller": "HeadBob", "enabled": False}]}
+                  {"type": "Animator", "controller": "HeadBob", "enabled": False},
+                  {"type": "CameraFollowExample"}]}
     rig = {"id": "rig", "name": "PlayerCam", "tag": "PlayerCam", "layer": "Player",
            "transform": {"position": [0, 2, 0]},
            # A trigger: zones still meet it, and it never stands 2.25 m high in a 2.2 m door.
@@ -103,6 +123,11 @@ def player():
             body,
             {"id": "raycast-point", "name": "pointForMyRaycast",
              "transform": {"position": [0, 1.2, 0]}},
+            # Where the player notices the enemy; on a child of its own, untagged, so that the
+            # 9 m sphere never counts as the player's collider for zones and sight.
+            {"id": "notice-range", "name": "NoticeRange",
+             "components": [{"type": "SeeAndDistractEnemy"},
+                            {"type": "SphereCollider", "isTrigger": True, "radius": 9}]},
             rig]}}
 
 
