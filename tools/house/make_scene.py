@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/GamePlay.json: the one gameplay scene that holds the whole house, its
+permanent objects and, outside the scene graph, the 16 level templates.
+
+The scene is generated: edit this script (and make_house.py, make_actors.py, make_levels.py for
+the prefabs it uses), then run, from the repository root,
+    python3 tools/house/make_house.py && python3 tools/house/make_actors.py &&
+    python3 tools/house/make_levels.py && python3 tools/house/make_scene.py
+"""
+
+import json
+import os
+import re
+
+# Hiding places: zone centre (a 2 x 3 x 2 trigger) and where the camera rig goes.
+HIDING_SPOTS = [
+    ("HP1", "BedroomWardrobe", (9.2, 1.5, 5.8), (10.4, 1.6, 5.75)),
+    ("HP2", "UnderTheBed", (6.5, 1.5, 7.6), (6.5, 0.4, 9.3)),
+    ("HP3", "ClosetCoats", (-3.3, 1.5, 9.0), (-4.5, 1.6, 10.3)),
+    ("HP4", "KitchenPantry", (-2.6, 1.5, -7.8), (-2.2, 1.6, -8.7)),
+    ("HP5", "BehindTheSofa", (4.5, 1.5, -6.5), (4.0, 0.6, -6.5)),
+    ("HP6", "DiningCurtains", (-10.0, 1.5, -2.0), (-10.7, 1.6, -2.6)),
+    ("HP7", "GarageCar", (14.0, 1.5, -5.0), (15.0, 1.2, -4.8)),
+    ("HP8", "ToyChest", (-6.0, 1.5, 9.6), (-6.0, 0.7, 10.4)),
+    ("HP9", "BasementBoxes", (-9.5, -1.5, 3.5), (-10.3, -2.3, 4.3)),
+    ("HP10", "KeyRoomCurtain", (2.6, 1.5, 4.2), (2.2, 1.6, 4.7)),
+    ("HP11", "BathTubCurtain", (9.6, 1.5, 3.6), (10.4, 1.6, 4.3)),
+    ("HP12", "LinenCabinet", (9.8, 1.5, 12.0), (10.6, 1.6, 12.0)),
+    ("HP13", "BackGardenHedge", (-9.5, 1.5, 20.0), (-10.8, 1.4, 20.5)),
+]
+
+INTERIOR_LIGHTS = [
+    ("HallLightSouth", (0, 2.7, -4), (1.0, 0.82, 0.6), 1.1),
+    ("HallLightNorth", (0, 2.7, 7), (1.0, 0.82, 0.6), 1.1),
+    ("KitchenLight", (-6, 2.7, -6), (0.95, 0.9, 0.75), 1.0),
+    ("TVRoomLight", (7, 2.6, -5), (0.6, 0.7, 1.0), 0.9),
+    ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 0.9),
+    ("BasementLight", (-6, -0.6, 1), (0.8, 0.85, 0.7), 0.8),
+]
+
+OUTDOOR_LIGHTS = [
+    ("PorchLight", (0, 2.6, -10.2), (1.0, 0.8, 0.5), 1.0, 10),
+    ("GateLamp", (2.4, 2.4, -17.8), (1.0, 0.85, 0.6), 0.9, 9),
+    ("ShedLamp", (-8.2, 2.3, -26.8), (1.0, 0.8, 0.55), 0.8, 8),
+    ("PoolLight", (7.5, 0.5, 21), (0.5, 0.8, 1.0), 0.8, 9),
+]
+
+
+def light(name, at, colour, intensity, reach=9):
+    return {"name": name, "transform": {"position": list(at)},
+            "components": [{"type": "Light", "color": [*colour, 1], "intensity": intensity,
+                            "range": reach}]}
+
+
+def environment():
+    # The renderer uses the first eight live lights in scene order: the moon, then the
+    # interior (hidden with the inner house in levels 1-2), then the outdoor lamps.
+    return {"id": "environment", "name": "Environment",
+            "components": [{"type": "RenderSettings", "ambient": [0.2, 0.22, 0.3, 1], "fog": "Linear",
+                            "fogColor": [0.04, 0.05, 0.08, 1], "fogStart": 8, "fogEnd": 45}],
+            "children": [
+                # A point light far up stands in for the moon: the light component's own "type"
+                # field cannot be written from a scene file (it is the component's type key).
+                {"id": "moon", "name": "Moon", "transform": {"position": [-30, 60, -45]},
+                 "components": [{"type": "Light", "color": [0.55, 0.62, 0.85, 1], "intensity": 0.6,
+                                 "range": 160}]}]}
+
+
+def hiding_spot(ident, name, centre, hide_at):
+    offset = [round(h - c, 3) for h, c in zip(hide_at, centre)]
+    return {"id": ident.lower(), "name": f"{ident}_{name}",
+            "transform": {"position": list(centre)},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2, 3, 2]}],
+            "children": [{"id": ident.lower() + "-pos", "name": "hidePos",
+                          "transform": {"position": offset}}]}
+
+
+def inner_house():
+    spots = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] != "HP13"]
+    return {"id": "inner-house", "name": "InnerHouse",
+            "children": [
+                {"id": "furniture", "name": "Furniture", "template": "prefabs/inner-house.json"},
+                {"id": "inner-lights", "name": "InteriorLights",
+                 "children": [light(*l) for l in INTERIOR_LIGHTS]},
+                {"id": "inner-hiding", "name": "HidingPlaces", "children": spots}]}
+
+
+def scene():
+    garden_spot = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] == "HP13"]
+    objects = [
+        environment(),
+        {"id": "house", "name": "House", "template": "prefabs/house.json"},
+        inner_house(),
+        {"id": "garden-hiding", "name": "GardenHidingPlace", "children": garden_spot},
+        {"id": "outdoor-lights", "name": "OutdoorLights",
+         "children": [light(*l) for l in OUTDOOR_LIGHTS]},
+        {"id": "player", "name": "Player", "template": "prefabs/player.json",
+         "transform": {"position": [0, 0, 10], "rotation": [0, 180, 0]}},
+        # A template cannot name its own root, so the enemy's self-references are set here.
+        {"id": "enemy", "name": "Neighbor", "template": "prefabs/enemy.json",
+         "transform": {"position": [0, 0, 1]},
+         "components": [{"type": "EnemyAnimationController", "Neighbor": "@enemy"}]},
+    ]
+    return {"scene": "GamePlay", "objects": objects}
+
+
+def write(path, data):
+    text = json.dumps(data, ensure_ascii=False, indent=1)
+    # Vectors and short lists of numbers on one line.
+    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
+                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text + "\n")
+
+
+def main():
+    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    write(os.path.join(root, "content", "scenes", "GamePlay.json"), scene())
+
+
+if __name__ == "__main__":
+    main()
