@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/services/EventBus.h"
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Text;
+struct ServiceEvent;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class DoorManual;
+class HintManager;
+class OpenDoorByKey;
+class SoundManager;
+
+// The in-level display on the object tagged "HUD": the movement and look controls, the item
+// bar, the objective and hint buttons, the door and key buttons, the tutorial panels, pausing
+// and the back key, the rate-us offer and the level win. Gameplay components never switch these
+// objects themselves; they ask the HUD. Every object field is set in the scene; the HUD only shows
+// and hides them, and a missing one is skipped.
+//
+// Not there yet: the fail and revive road (LevelFailed, ShowHitOverlay, the revive popup and its
+// countdown, the revive itself). The rewarded-video result handler is subscribed at start and
+// unsubscribed when the HUD is destroyed, but so far it only logs the result it receives;
+// HideHitOverlay hides the overlay but not yet the enemy indicator's alert objects.
+class HUD final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<HUD>& type);
+
+    engine::Handle<engine::GameObject> CNControlCamera;  // the look pad
+    engine::Handle<engine::GameObject> Hintbar;
+    engine::Handle<engine::GameObject> NeedChanceScreen;  // the revive popup
+    engine::Handle<engine::GameObject> RelifeFiller;      // its countdown ring (a fill image)
+    engine::Handle<engine::GameObject> WatchVideoBtn;
+    engine::Handle<engine::GameObject> SimpleRelifeBtn;
+    engine::Handle<engine::GameObject> LevelObjectiveScreen;
+    engine::Handle<engine::GameObject> LevelWinScreen;
+    engine::Handle<engine::GameObject> LevelFailScreen;
+    engine::Handle<engine::GameObject> PauseScreen;
+    engine::Handle<engine::GameObject> HUDITems;  // inventory tray and action buttons
+    engine::Handle<engine::GameObject> waitingBg;
+    engine::Handle<engine::GameObject> joyStick;         // the movement stick
+    engine::Handle<engine::GameObject> joyStickControl;  // the group holding the controls
+    // The player's body: its Controller3DExample and PlayerController.
+    engine::Handle<engine::GameObject> player;
+    engine::Handle<engine::GameObject> scaryChild;  // the enemy
+    engine::Handle<engine::GameObject> ghostIndicatorTutorial;
+    engine::Handle<engine::GameObject> inventoryUseTutorial;
+    engine::Handle<engine::GameObject> hideTutorial;
+    engine::Handle<engine::GameObject> unHideTutorial;
+    engine::Handle<engine::GameObject> forwardJoystickTutorial;
+    engine::Handle<engine::GameObject> rateUsPanel;
+    engine::Handle<engine::GameObject> hitOverlay;
+    engine::Handle<engine::GameObject> doorOpenButton;
+    engine::Handle<engine::GameObject> doorCloseButton;
+    // The objective button; its parent groups the level's top buttons.
+    engine::Handle<engine::GameObject> ShowObjectivebtn;
+    engine::Handle<engine::GameObject> HintMod;
+    engine::Handle<engine::GameObject> keyUnlockBtn;
+    engine::Handle<engine::GameObject> pauseBtn;
+    engine::Handle<engine::GameObject> HideBtn;
+    engine::Handle<engine::GameObject> WitchIndicator;  // the enemy proximity indicator
+    engine::Handle<engine::Text> RelifeCounterText;
+    engine::Handle<engine::GameObject> Revive1;
+    engine::Handle<engine::GameObject> Revive2;
+    // Scene content that no operation touches.
+    engine::Handle<engine::GameObject> relifeWithoutTime;
+    engine::Handle<engine::GameObject> relifeWithinTime;
+    engine::Handle<engine::GameObject> Revivebtn;
+    engine::Handle<engine::Text> relifeCountDownText;
+
+    bool isLevelWon = false;        // read by the enemy's chase and the secondary camera
+    bool isLevelCompleted = false;  // set by the first win; never reset within the scene
+    engine::Handle<SoundManager> soundMgr;  // found at start
+    engine::Handle<HintManager> hintmanager;
+    engine::Handle<DoorManual> currentDoor;       // the door whose button shows
+    engine::Handle<OpenDoorByKey> currDoorLock;   // the key-locked door in reach
+
+    // Finds the sound manager, clears isLevelCompleted and Constant::LevelWinFailDone, and
+    // subscribes OnReLifeEvent to the publisher's rewarded-video results.
+    void Start() override;
+    // The back key: ignored while an end, pause, rate-us, revive or objective panel shows;
+    // otherwise it pauses.
+    void Update() override;
+    void OnDestroy() override;
+    // Logs the quit design event with the hint manager's instruction index.
+    void OnApplicationQuit() override;
+
+    // The level win; only the first call of a level counts. Also invoked by name "ShowLevelWin".
+    void ShowLevelWin();
+
+    void RateUsButtonPressed();
+    void HideRateUsPanel();
+    // Native advert; objective button, item bar, joystick and hint module hidden; pause screen
+    // shown (the pause screen itself freezes time).
+    void OnPausePressed();
+
+    // Stops the player, switches the head-bob off and hides the controls and top buttons.
+    void DisablePlayerControls();
+    // Restores the player's speeds and shows the controls and top buttons (head-bob stays off).
+    void EnableControls();
+    void DisableJoyStick();  // hides the controls; the player's movement speed 0
+    void EnableJoyStick();   // shows the controls
+    void EnableHint();
+    void EnablePauseBtn();
+    void ShowWaitingBg();
+    void HideWaitingBg();
+    void HideHitOverlay();
+
+    // Tutorial panels. The hide tutorial panel freezes time while it shows.
+    void ShowForwardTutorialScreen();
+    void HideForwardTutorialScreen();
+    void ShowGhostIndicatorTutorial();
+    void ShowInventoryTutorial();
+    void HideInventoryTutorial();
+    void EnableHideTutorialPanel();
+    void DisableHideTutorialPanel();
+    void EnableUnHideTutorialPanel();
+    void DisableUnHideTutorialPanel();
+
+    // Door buttons: one door at a time.
+    void showDoorOpenButton(DoorManual* door);
+    void showDoorCloseButton(DoorManual* door);
+    // For currentDoor: clears it and hides both buttons. For another door: only in level 1 the
+    // close button is hidden.
+    void hideDoorButton(DoorManual* door);
+    // Both door buttons: hides them and toggles currentDoor (nothing without one).
+    void DoorOpenPressed();
+
+    // Key button: remembers the lock and shows the button / forgets it (if it is that lock) and
+    // hides the button.
+    void EnableUnlockKeyBtn(OpenDoorByKey* door);
+    void DisableUnlockKeyBtn(OpenDoorByKey* door);
+    // Asks the remembered lock to open; the button hides only when it did.
+    void UnlockDoorThroughKey();
+
+    // The publisher's rewarded-video result handler.
+    void OnReLifeEvent(std::string_view sender, const engine::ServiceEvent& event);
+
+private:
+    void StopPlayer();
+    void RestorePlayer();
+
+    engine::EventBus::Token relifeToken_ = 0;
+};
+
+}  // namespace game
