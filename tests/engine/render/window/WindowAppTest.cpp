@@ -168,11 +168,14 @@ int CountNear(const Image& image, glm::ivec4 rect, glm::vec3 color, int toleranc
     return count;
 }
 
-// Clear colours of the demo scene's two cameras.
+// Clear colours of the demo scene's two cameras, and its objective line's colour and place: a
+// 480 x 64 panel 24 pixels below the top edge, centred.
 const glm::vec3 kMainClear(0.02f, 0.02f, 0.035f);
 const glm::vec3 kMapClear(0.07f, 0.12f, 0.14f);
+const glm::vec3 kObjectiveColor(1.0f, 0.86f, 0.35f);
+const glm::ivec4 kObjectiveRect(400, 632, 480, 64);
 
-TEST(WindowApp, DemoScreenshotShowsTheRoomAndTheMapView) {
+TEST(WindowApp, DemoScreenshotShowsTheRoomTheMapViewAndTheObjectiveText) {
     TempDir dir("window_shot");
     const std::string png = dir.path() + "/demo.png";
     const auto r = RunProcess("/bin/sh", {kWithDisplay, kApp, "--scene", "Demo", "--screenshot", png, "--frames", "10",
@@ -214,6 +217,10 @@ TEST(WindowApp, DemoScreenshotShowsTheRoomAndTheMapView) {
         }
     }
     EXPECT_GT(mapGeometry, map.z * map.w / 2) << "the map view shows the room from above";
+
+    // The Chinese objective line drew in its colour inside its panel, and nowhere below it.
+    EXPECT_GT(CountNear(image, kObjectiveRect, kObjectiveColor, 40), 400);
+    EXPECT_EQ(CountNear(image, {kObjectiveRect.x, kObjectiveRect.y - 64, kObjectiveRect.z, 64}, kObjectiveColor, 40), 0);
 }
 
 }  // namespace
