@@ -7,6 +7,18 @@
 #include "game/ui/hud/ArrowLookAt.h"
 // end player
 
+// enemy
+#include "game/enemy/AlertComponent.h"
+#include "game/enemy/AngryAnimation.h"
+#include "game/enemy/EnemyAnimationController.h"
+#include "game/enemy/Enemy_States.h"
+#include "game/enemy/LegacyAnimationController.h"
+#include "game/enemy/NeighbourController.h"
+#include "game/enemy/SeeAndDistractEnemy.h"
+#include "game/enemy/WayPoint.h"
+#include "game/enemy/WayPointMovement.h"
+// end enemy
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -18,6 +30,18 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<CameraFollowExample>("CameraFollowExample");
     registry.Add<ArrowLookAt>("ArrowLookAt");
     // end player
+
+    // enemy
+    RegisterEnemyStates(registry);
+    registry.Add<WayPoint>("WayPoint");
+    registry.Add<NeighbourController>("NeighbourController");
+    registry.Add<AlertComponent>("AlertComponent");
+    registry.Add<SeeAndDistractEnemy>("SeeAndDistractEnemy");
+    registry.Add<WayPointMovement>("WayPointMovement");
+    registry.Add<EnemyAnimationController>("EnemyAnimationController");
+    registry.Add<AngryAnimation>("AngryAnimation");
+    registry.Add<LegacyAnimationController>("LegacyAnimationController");
+    // end enemy
 }
 
 }  // namespace game
