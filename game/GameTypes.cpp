@@ -4,6 +4,10 @@
 
 // player
 #include "game/player/CameraFollowExample.h"
+#include "game/player/Controller3DExample.h"
+#include "game/player/EnableUnhide.h"
+#include "game/player/PlayerCheck.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/hud/ArrowLookAt.h"
 // end player
 
@@ -27,7 +31,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     (void)registry;
 
     // player
+    registry.Add<Controller3DExample>("Controller3DExample");
     registry.Add<CameraFollowExample>("CameraFollowExample");
+    registry.Add<PlayerController>("PlayerController");
+    registry.Add<PlayerCheck>("PlayerCheck");
+    registry.Add<EnableUnhide>("EnableUnhide");
     registry.Add<ArrowLookAt>("ArrowLookAt");
     // end player
 
