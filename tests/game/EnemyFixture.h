@@ -65,7 +65,7 @@ public:
         Eng().AddModule(std::make_unique<engine::TweenSystem>());
         navigation_ = &Eng().AddModule(std::make_unique<engine::NavigationSystem>());
         animators_ = &Eng().AddModule(std::make_unique<engine::AnimatorSystem>(ContentRoot()));
-        Eng().AddModule(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>()));
+        audio_ = &Eng().AddModule(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>()));
         ASSERT_TRUE(animators_->library().Add("EnemyStateTest", nlohmann::json::parse(kStateAsset)));
 
         engine::GameObject* floor = World().CreateGameObject("Floor");
@@ -175,6 +175,7 @@ public:
 
     engine::NavigationSystem* navigation_ = nullptr;
     engine::AnimatorSystem* animators_ = nullptr;
+    engine::AudioSystem* audio_ = nullptr;
     std::vector<engine::Handle<game::WayPoint>> route_;
     engine::GameObject* player_ = nullptr;
     engine::GameObject* enemy_ = nullptr;
