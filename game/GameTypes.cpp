@@ -23,6 +23,21 @@
 #include "game/enemy/WayPointMovement.h"
 // end enemy
 
+// level
+#include "game/core/FPPS.h"
+#include "game/core/GameManagerScript.h"
+#include "game/core/GameScene.h"
+#include "game/core/LevelData.h"
+#include "game/core/LevelSpawner.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TargetFrameRate.h"
+#include "game/interaction/Inventory.h"
+#include "game/interaction/ToolsIds.h"
+#include "game/ui/hud/End.h"
+#include "game/ui/hud/HintData.h"
+#include "game/ui/hud/HintManager.h"
+// end level
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -50,6 +65,23 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<AngryAnimation>("AngryAnimation");
     registry.Add<LegacyAnimationController>("LegacyAnimationController");
     // end enemy
+
+    // level
+    RegisterToolsIds(registry);
+    GameManagerScript::RegisterEnums(registry);
+    SoundManager::RegisterEnums(registry);
+    registry.Add<HintData>("HintData");
+    registry.Add<HintManager>("HintManager");
+    registry.Add<Inventory>("Inventory");
+    registry.Add<LevelData>("LevelData");
+    registry.Add<LevelSpawner>("LevelSpawner");
+    registry.Add<GameManagerScript>("GameManagerScript");
+    registry.Add<SoundManager>("SoundManager");
+    registry.Add<TargetFrameRate>("TargetFrameRate");
+    registry.Add<FPPS>("FPPS");
+    registry.Add<GameScene>("GameScene");
+    registry.Add<End>("End");
+    // end level
 }
 
 }  // namespace game
