@@ -13,6 +13,11 @@ namespace {
 constexpr int kMaxSlideIterations = 4;
 constexpr int kMaxDepenetrationIterations = 4;
 constexpr float kMinMove = 1e-6f;
+// A slide leaves the contact plane by this much. A sweep that starts touching reports a hit at
+// distance zero for any motion with a component toward the surface, and a motion projected onto
+// the plane carries such a component from rounding alone (about a micrometre at house
+// coordinates), so a slide exactly along the plane can stop at a corner for good.
+constexpr float kSlideClearance = 1e-4f;
 // Where the walkable-surface probe looks: this far past the contact point, from this high.
 constexpr float kProbeInset = 0.02f;
 constexpr float kProbeHeight = 0.05f;
@@ -21,6 +26,12 @@ void AddTouched(std::vector<ColliderId>& touched, ColliderId collider) {
     if (std::find(touched.begin(), touched.end(), collider) == touched.end()) {
         touched.push_back(collider);
     }
+}
+
+// The rest of a motion after a contact with unit normal `normal`: its share along the contact
+// plane, lifted off the plane by the slide clearance.
+glm::vec3 AlongPlane(const glm::vec3& rest, const glm::vec3& normal) {
+    return rest - normal * glm::dot(rest, normal) + normal * kSlideClearance;
 }
 
 }  // namespace
@@ -152,7 +163,7 @@ void CharacterMover::SlideSideways(glm::vec3& centre, const glm::vec3& motion, c
             normal = glm::normalize(normal);
         }
         const glm::vec3 rest = direction * (length - hit->distance);
-        remaining = rest - normal * glm::dot(rest, normal);
+        remaining = AlongPlane(rest, normal);
         if (glm::dot(remaining, motion) <= 0.0f) {
             return;  // wedged in a corner: sliding on would turn back
         }
@@ -186,7 +197,7 @@ void CharacterMover::ComeDown(glm::vec3& centre, float distance, const Queries& 
         // Too steep to stand on: slide down along it.
         attempt.landedSteep = true;
         const glm::vec3 rest = direction * (length - hit->distance);
-        remaining = rest - hit->normal * glm::dot(rest, hit->normal);
+        remaining = AlongPlane(rest, hit->normal);
         if (remaining.y >= -kMinMove) {
             return;
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,10 @@ struct CharacterScene {
     ColliderId floor;
     BodyId player;
 
-    explicit CharacterScene(const glm::vec3& start) {
+    explicit CharacterScene(const glm::vec3& start, float radius = 0.3f) {
         floor = AddBox({0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
         CharacterDesc desc;
-        desc.radius = 0.3f;
+        desc.radius = radius;
         desc.height = 1.8f;
         desc.centre = {0.0f, 0.9f, 0.0f};
         desc.skinWidth = kSkin;
@@ -98,6 +99,85 @@ TEST(CharacterMover, SlidesAlongAWallItWalksIntoAtAnAngle) {
     // the along-wall share after, so close to 4.2 m in total.
     EXPECT_GT(end.z, 4.0f);
     EXPECT_NEAR(end.y, kSkin, 2e-3f);
+}
+
+// Horizontal distance from `point` to the footprint of an axis-aligned box.
+float DistanceToFootprint(const glm::vec3& point, const glm::vec3& boxMin, const glm::vec3& boxMax) {
+    const float dx = std::max({boxMin.x - point.x, 0.0f, point.x - boxMax.x});
+    const float dz = std::max({boxMin.z - point.z, 0.0f, point.z - boxMax.z});
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+TEST(CharacterMover, SlidesRoundABoxEdgeThatOverlapsItsPath) {
+    // A player-sized capsule walks past the near vertical edge of a box on a line that passes the
+    // edge closer than the capsule radius, at house coordinates (about 10 m out, where rounding
+    // in the slide direction is largest). A prop above the step offset and a full-height wall
+    // must both be slid round, never climbed or stopped at.
+    constexpr float kRadius = 0.35f;
+    constexpr float kSpeed = 1.2f;
+    const glm::vec3 edge(10.0f, 0.0f, 14.6f);  // the box lies at larger x and smaller z
+    struct Case {
+        float overlap;       // how far the capsule's path reaches into the box
+        float angleDegrees;  // heading: 0 along +x, positive turns away from the box, negative toward it
+        float boxHeight;
+    };
+    std::vector<Case> cases;
+    for (float height : {0.63f, 2.0f}) {
+        for (float overlap : {0.01f, 0.03f, 0.1f, 0.2f, 0.3f}) {
+            for (float angle : {-20.0f, 0.0f, 20.0f, 40.0f}) {
+                cases.push_back({overlap, angle, height});
+            }
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("overlap " + std::to_string(c.overlap) + " m, heading " + std::to_string(c.angleDegrees) +
+                     " degrees, box " + std::to_string(c.boxHeight) + " m high");
+        const float angle = glm::radians(c.angleDegrees);
+        const glm::vec3 heading(std::cos(angle), 0.0f, std::sin(angle));
+        const glm::vec3 side(-std::sin(angle), 0.0f, std::cos(angle));  // from the edge toward the path
+        const glm::vec3 closest = edge + side * (kRadius - c.overlap);
+        CharacterScene scene(closest - heading * 1.5f + glm::vec3(0.0f, kSkin, 0.0f), kRadius);
+        const glm::vec3 boxMin = edge - glm::vec3(0.0f, 0.0f, 0.3f);
+        const glm::vec3 boxMax = edge + glm::vec3(0.7f, c.boxHeight, 0.0f);
+        scene.AddBox((boxMin + boxMax) * 0.5f, boxMax - boxMin);
+
+        // 4 m of walking: the 1.5 m to the edge and the 0.7 m box, slowed by sliding, and spare.
+        const int frames = static_cast<int>(4.0f / (kSpeed * kFrame));
+        [&] {
+            for (int frame = 0; frame < frames && scene.Position().x <= boxMax.x + 0.1f; ++frame) {
+                scene.Frame(heading, kSpeed);
+                const glm::vec3 at = scene.Position();
+                // The box's collision margin rounds its edges, so only half the skin is promised.
+                ASSERT_GE(DistanceToFootprint(at, boxMin, boxMax), kRadius + 0.5f * kSkin)
+                    << "never enters the box, frame " << frame << " at " << at.x << ", " << at.z;
+                ASSERT_NEAR(at.y, kSkin, 2e-3f) << "neither climbs nor sinks, frame " << frame;
+            }
+            const glm::vec3 end = scene.Position();
+            EXPECT_GT(end.x, boxMax.x + 0.1f) << "got past the box, stopped at " << end.x << ", " << end.z;
+            EXPECT_TRUE(scene.world.IsCharacterGrounded(scene.player));
+        }();
+    }
+}
+
+TEST(CharacterMover, SlidesDownSteepSlopesToTheFloor) {
+    constexpr float kRadius = 0.35f;
+    const glm::vec3 foot(11.0f, 0.0f, 10.0f);  // house coordinates, as above
+    for (float degrees : {50.0f, 60.0f, 70.0f, 80.0f}) {
+        SCOPED_TRACE(std::to_string(degrees) + " degrees");
+        // A plank rising along +x from `foot`, too steep to stand on; the capsule drops onto it.
+        const float angle = glm::radians(degrees);
+        const glm::quat tilt = glm::angleAxis(angle, glm::vec3(0, 0, 1));
+        const float above = 0.8f * std::tan(angle) + (kRadius + kSkin) / std::cos(angle);
+        CharacterScene scene(foot + glm::vec3(0.8f, above, 0.0f), kRadius);
+        scene.AddBox(foot + tilt * glm::vec3(4.0f, -0.5f, 0.0f), {8.0f, 1.0f, 4.0f}, tilt);
+        for (int frame = 0; frame < 300; ++frame) {
+            scene.Frame(glm::vec3(0.0f), 0.0f);
+        }
+        const glm::vec3 end = scene.Position();
+        EXPECT_NEAR(end.y, kSkin, 2e-3f) << "on the floor, not hanging on the slope at " << end.x;
+        EXPECT_LT(end.x, foot.x) << "in front of the slope";
+        EXPECT_TRUE(scene.world.IsCharacterGrounded(scene.player));
+    }
 }
 
 TEST(CharacterMover, WalksDownAStepFallingAtTheFixedRate) {
