@@ -4,6 +4,7 @@
 #include "game/enemy/NeighbourController.h"
 #include "game/enemy/WayPoint.h"
 #include "game/enemy/WayPointMovement.h"
+#include "game/ui/hud/HintManager.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -85,6 +86,9 @@ void EnemyAnimationController::OnStop() {
 
     if (auto* sound = reached->myAudioOnWayPointReach.Get()) sound->Play();
     ChnageAnimationState(reached->animationToPlay);
+    if (reached->shouldUpdateHint) {
+        if (auto* hints = scene().FindObjectOfType<HintManager>()) hints->UpdateInstruction();
+    }
     AlertComponent* alert = alerComp.Get();
     if (!alert) return;
     if (reached->playerDetection == Enemy_States_Detection::detect) {
