@@ -38,6 +38,12 @@
 #include "game/ui/hud/HintManager.h"
 // end level
 
+// hud
+#include "game/interaction/DoorManual.h"
+#include "game/interaction/OpenDoorByKey.h"
+#include "game/ui/hud/HUD.h"
+// end hud
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -82,6 +88,12 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<GameScene>("GameScene");
     registry.Add<End>("End");
     // end level
+
+    // hud
+    registry.Add<HUD>("HUD");
+    registry.Add<DoorManual>("DoorManual");
+    registry.Add<OpenDoorByKey>("OpenDoorByKey");
+    // end hud
 }
 
 }  // namespace game
