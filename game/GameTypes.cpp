@@ -44,6 +44,16 @@
 #include "game/ui/hud/HUD.h"
 // end hud
 
+// sight
+#include "game/enemy/DecreaseLineOfSight.h"
+#include "game/enemy/DetectionSound.h"
+#include "game/enemy/DisableDetection.h"
+#include "game/enemy/EnableDetection.h"
+#include "game/enemy/EnemyCam.h"
+#include "game/enemy/LineOfSight.h"
+#include "game/enemy/NeighborChase.h"
+// end sight
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -94,6 +104,16 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<DoorManual>("DoorManual");
     registry.Add<OpenDoorByKey>("OpenDoorByKey");
     // end hud
+
+    // sight
+    registry.Add<LineOfSight>("LineOfSight");
+    registry.Add<DecreaseLineOfSight>("DecreaseLineOfSight");
+    registry.Add<DetectionSound>("DetectionSound");
+    registry.Add<NeighborChase>("NeighborChase");
+    registry.Add<EnableDetection>("EnableDetection");
+    registry.Add<DisableDetection>("DisableDetection");
+    registry.Add<EnemyCam>("EnemyCam");
+    // end sight
 }
 
 }  // namespace game
