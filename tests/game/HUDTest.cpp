@@ -223,16 +223,17 @@ TEST_F(HudTest, QuittingDuringALevelLogsTheInstructionReached) {
 TEST_F(HudTest, RewardedResultsReachTheHudUntilItIsDestroyed) {
     LoadLevel(4);
     auto& bus = services_->events();
-    EXPECT_EQ(bus.SubscriberCount(game::PublisherAds::kRewardedResultEventId), 1u);
+    const auto listeners = [&bus] { return bus.SubscriberCount(game::PublisherAds::kRewardedResultEventId); };
+    const std::size_t withHud = listeners();
     bus.Publish("test", engine::ServiceEvent{game::PublisherAds::kRewardedResultEventId, "relife", true});
     EXPECT_EQ(LogCount("接收到消息：【relife】，发放奖励：True"), 1);
 
-    // A new level scene: the old HUD has left the bus, the new one joined it.
+    // A new level scene: the old scene's listeners have left the bus, the new ones joined it.
     LoadLevel(5);
-    EXPECT_EQ(bus.SubscriberCount(game::PublisherAds::kRewardedResultEventId), 1u);
+    EXPECT_EQ(listeners(), withHud);
     World().Destroy(*Hud().gameObject());
     Step();
-    EXPECT_EQ(bus.SubscriberCount(game::PublisherAds::kRewardedResultEventId), 0u);
+    EXPECT_EQ(listeners(), withHud - 1);
 }
 
 }  // namespace
