@@ -117,6 +117,22 @@ TEST_F(NeighbourControllerTest, AChaseToTheLastSeenPlaceGivesUpAndAVisiblePlayer
     EXPECT_TRUE(StepUntil([&] { return controller_->isAlert; }, kPollWindow));
 }
 
+TEST_F(NeighbourControllerTest, OutOfSightTheChaseKeepsToTheLastSeenPlaceAndReappearingMovesIt) {
+    const glm::vec3 seen{0.0f, 0.0f, -5.0f};
+    const glm::vec3 later{5.0f, 0.0f, 0.0f};
+    PutPlayer(seen);
+    ASSERT_TRUE(StepUntil([&] { return controller_->isAlert; }, 1.0f));
+    game::AlertComponent::hidePlayer = true;
+    PutPlayer(later);
+    RunFor(1.3f);  // the scream and a few passes
+    ASSERT_TRUE(controller_->isAlert);
+    EXPECT_LT(glm::distance(agent_->destination(), seen), 0.3f);
+
+    game::AlertComponent::hidePlayer = false;
+    RunFor(0.25f);
+    EXPECT_LT(glm::distance(agent_->destination(), later), 0.3f);
+}
+
 TEST_F(NeighbourControllerTest, ARevivePutsTheEnemyAtTheSecondPositionFromLevelTen) {
     struct Case {
         int level;
