@@ -78,6 +78,20 @@ TEST_F(LineOfSightTest, SeesInEveryDirectionInsideTheSphereAndNothingOutsideIt) 
     }
 }
 
+TEST_F(LineOfSightTest, NotLookingSilencesTheChaseMusicButSightStillWorks) {
+    engine::GameObject* music = World().CreateGameObject("ChaseMusic");
+    auto* chase = music->AddComponent<engine::AudioSource>();
+    chase->SetClip(Clip());
+    chase->SetLoop(true);
+    alert_->chaseSound = chase;
+    chase->Play();
+    alert_->StopLookingForTarget();  // what a waypoint with notDetect does
+    EXPECT_FALSE(chase->isPlaying());
+
+    PutPlayer({0.0f, 0.0f, -4.0f});
+    EXPECT_TRUE(StepUntil([&] { return Alerted(); }, 1.0f));
+}
+
 TEST_F(LineOfSightTest, TheAlertFreezesTheCameraSilencesThePlayerAndShowsTheDetectionObject) {
     engine::GameObject* camera = World().CreateGameObject("Main Camera");
     camera->SetTag("MainCamera");
