@@ -7,6 +7,7 @@
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/GameTypes.h"
+#include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 
 #include <charconv>
@@ -65,6 +66,11 @@ int RunSim(const SimOptions& options) {
         } else {
             runtime.store().SetString(key, value);
         }
+    }
+    if (options.level) {
+        game::Constant::CurrEP = options.episode;
+        game::Constant::CurrLevel = *options.level;
+        game::PreferenceManager::setCurrentLevel(*options.level);
     }
     runtime.store().Save();
 

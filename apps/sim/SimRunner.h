@@ -21,6 +21,10 @@ struct SimOptions {
     std::string inputFile;
     std::string contentRoot;
     std::string ads = "success";  // rewarded-video answers: success, fail or nofill
+    // As the menu's level button before the scene loads: CurrEP := episode, CurrLevel := level,
+    // and the level stored as the episode's current level.
+    std::optional<int> level;
+    int episode = 1;
 };
 
 // Exit codes of the headless runner.

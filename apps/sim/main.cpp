@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
     app.add_option("--ads", options.ads, "how rewarded videos answer: success, fail or nofill (default success)")
         ->check(CLI::IsMember({"success", "fail", "nofill"}));
+    auto* level = app.add_option("--level", options.level, "start as the menu's level button for level N does")
+                      ->check(CLI::Range(1, 16));
+    app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     app.add_flag("--check", check, "validate every file under the content folder and exit");
 
     try {
