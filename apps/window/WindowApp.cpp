@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
+#include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 
 #include <chrono>
@@ -112,6 +113,11 @@ int RunWindowApp(const WindowAppOptions& options) {
         runtimeOptions.registerGameTypes = game::RegisterGameTypes;
         engine::Runtime runtime(std::move(runtimeOptions));
         const PreferenceBinding preferences(runtime.store());
+        if (options.level) {
+            game::Constant::CurrEP = options.episode;
+            game::Constant::CurrLevel = *options.level;
+            game::PreferenceManager::setCurrentLevel(*options.level);
+        }
         engine::Engine& engine = runtime.engine();
         SyncScreen(engine, window.DrawableSize());
         AddWindowModules(engine, renderer, runtime.contentRoot());

@@ -20,6 +20,10 @@ struct WindowAppOptions {
     long long frames = 1;
     // Above 0: run that many frames as fast as possible after a short warm-up and print the rate.
     long long benchFrames = 0;
+    // As the menu's level button before the scene loads: CurrEP := episode, CurrLevel := level,
+    // and the level stored as the episode's current level.
+    std::optional<int> level;
+    int episode = 1;
 };
 
 // Exit codes of the window app.

@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of the random generator");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
     app.add_flag("--capture-mouse", options.captureMouse, "hide the cursor and look with the mouse");
+    auto* level = app.add_option("--level", options.level, "start as the menu's level button for level N does")
+                      ->check(CLI::Range(1, 16));
+    app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")
         ->check(CLI::PositiveNumber)
         ->excludes(screenshot);
