@@ -54,6 +54,26 @@
 #include "game/enemy/NeighborChase.h"
 // end sight
 
+// hints
+#include "game/ui/hud/DialogueWaterfall.h"
+#include "game/ui/hud/FinalPositionArrow.h"
+#include "game/ui/hud/HintSource.h"
+#include "game/ui/hud/HintUpdater.h"
+#include "game/ui/hud/HintUpdaterByEnemy.h"
+#include "game/ui/hud/ImageHighlighter.h"
+#include "game/ui/hud/MapPosition.h"
+#include "game/ui/hud/NonBreakingSpaceText.h"
+#include "game/ui/hud/RetainDescription.h"
+#include "game/ui/hud/SelectedButtonAnimation.h"
+#include "game/ui/hud/SelfTalkOnStart.h"
+#include "game/ui/hud/ShowAlert.h"
+#include "game/ui/hud/ShowLevelObjective.h"
+#include "game/ui/hud/StartHighlighter.h"
+#include "game/ui/hud/TestHud.h"
+#include "game/ui/hud/Toast.h"
+#include "game/ui/hud/Update_Hint.h"
+// end hints
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -114,6 +134,26 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<DisableDetection>("DisableDetection");
     registry.Add<EnemyCam>("EnemyCam");
     // end sight
+
+    // hints
+    registry.Add<HintSource>("HintSource");
+    registry.Add<HintUpdater>("HintUpdater");
+    registry.Add<HintUpdaterByEnemy>("HintUpdaterByEnemy");
+    registry.Add<Update_Hint>("Update_Hint");
+    registry.Add<ShowLevelObjective>("ShowLevelObjective");
+    registry.Add<RetainDescription>("RetainDescription");
+    registry.Add<Toast>("Toast");
+    registry.Add<StartHighlighter>("StartHighlighter");
+    registry.Add<ImageHighlighter>("ImageHighlighter");
+    registry.Add<ShowAlert>("ShowAlert");
+    registry.Add<SelectedButtonAnimation>("SelectedButtonAnimation");
+    registry.Add<FinalPositionArrow>("FinalPositionArrow");
+    registry.Add<MapPosition>("MapPosition");
+    registry.Add<TestHud>("TestHud");
+    registry.Add<DialogueWaterfall>("DialogueWaterfall");
+    registry.Add<SelfTalkOnStart>("SelfTalkOnStart");
+    registry.Add<NonBreakingSpaceText>("NonBreakingSpaceText");
+    // end hints
 }
 
 }  // namespace game

@@ -4,14 +4,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/services/EventBus.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Button;
 class GameObject;
 class Text;
+struct ServiceEvent;
 template <class T>
 class TypeBuilder;
 }  // namespace engine
@@ -22,11 +25,10 @@ class HintData;
 
 // The level's instruction bar and hints (on the HUD object tagged "Hint"). The level set-up
 // hands it the level's instructions and hint records; other components advance the instruction
-// when the player makes progress and point hintIndex at the hint record that fits.
-//
-// Not there yet: the per-frame hint button states, giving a hint (the hint button, the rewarded
-// video for it, the free hint), the hint tutorial panels, the bar's shake and the icon flash.
-// The fields for them are held so scenes can set them.
+// when the player makes progress and point hintIndex at the hint record that fits. The hint
+// button gives the record pointed at: at once in levels 2 and 3, after a rewarded video
+// ("GiveHint") elsewhere. The button is usable exactly while hintIndex >= 0; giving a hint sets
+// it to -1.
 class HintManager final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HintManager>& type);
@@ -58,18 +60,56 @@ public:
     std::vector<engine::Handle<HintData>> hints_data;
     int instructionIndex = -1;  // the instruction on show; only grows
     int hintIndex = 0;          // the hint record pointed at; -1 when none is available
-    int previousHintIndex = -1;
+    int previousHintIndex = -1; // the last value of hintIndex that was not -1
+
+    // Subscribes OnGiveHit to the rewarded-video results; shows hintBtn above level 1 and obj
+    // outside levels 2 and 3.
+    void Start() override;
+    // Re-derives the button states from hintIndex (see the source for the order).
+    void Update() override;
+    // Ends the icon flash with the normal look.
+    void OnDisable() override;
+    void OnDestroy() override;
 
     // Shows the bar, keeps the lists, shows instruction 0 and the stored hint count, and points
     // at hint record LEVELDATAHINTINDEX.
     void ShowHint(const std::vector<std::string>& Instructions, int levelDataHintIndex,
                   const std::vector<engine::Handle<HintData>>& HintsData);
     void HideHintBar();
-    // Moves on to the next instruction (past the end the bar reads "干得好."), shows the own
-    // object if it is hidden, and raises OnInstructionChanged.
+    // Moves on to the next instruction (past the end the bar reads "干得好."), shakes the bar,
+    // shows the own object if it is hidden, flashes the icons and raises OnInstructionChanged.
     void UpdateInstruction();
+    // The hint button: pauses the game (time scale 0), then gives the hint at once in levels 2
+    // and 3, or asks for a rewarded video "GiveHint" elsewhere.
+    void UpdateHint();
+    // The look-alike button shown while no hint is available: logs the design event.
+    void disableHintBtnPressed();
+    // Rewarded-video results: "GiveHint" success gives the hint, failure resumes the game;
+    // results of other requests are ignored.
+    void OnGiveHit(std::string_view sender, const engine::ServiceEvent& eventArgs);
+    // Resumes the game and shows the record at hintIndex (the last record when the index is at or
+    // past the end), starting its direction guide if it asks for one; consumes a waiting free
+    // hint; closes the hint tutorial. Then hintIndex is -1 and OnHintUpdate is raised.
+    void GiveHint();
+    void ShowHintTutorial(const std::string& hintTutorialinfo);
     // Writes the stored hint count into hintsQuantity.
     void UpdateHintsQuantity();
+    // Flashes the icons and the text colour (eight steps 0.09 s apart) if the own object is
+    // active in the scene.
+    void HintIconChange();
+    // Shows the first child of the object tagged "PasswordTutorial", if there is one.
+    void ShowPasswordButton();
+
+private:
+    engine::Task IconFlash();
+    void SetNormalLook();
+    void ShakeBar();
+    void ShowRecord(HintData& record);
+    [[nodiscard]] static bool Shown(const engine::Handle<engine::GameObject>& object);
+    static void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
+
+    engine::EventBus::Token rewardedToken_ = 0;
+    engine::CoroutineHandle flash_;
 };
 
 }  // namespace game

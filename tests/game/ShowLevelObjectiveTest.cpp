@@ -1,0 +1,135 @@
+#include "game/ui/hud/ShowLevelObjective.h"
+
+#include "game/GameTypes.h"
+#include "game/core/Constant.h"
+#include "game/core/LevelData.h"
+#include "game/core/LevelSpawner.h"
+#include "game/player/CameraFollowExample.h"
+#include "game/player/Controller3DExample.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/hud/AssistantText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineFixture.h"
+
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kLevel = 4;
+constexpr float kMovementSpeed = 3.0f;
+
+int CodePoints(const std::string& text) {
+    int count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+// The objective popup with its text and tap-anywhere button, the level's content (a LevelData)
+// and a player whose speeds the popup freezes.
+class ShowLevelObjectiveTest : public testing_support::EngineFixture {
+public:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::RegisterEngineTypes(engine::TypeRegistry::Instance());
+        game::RegisterGameTypes(engine::TypeRegistry::Instance());
+        game::LevelSpawner::currentLevel = kLevel;
+        game::Constant::CurrLevel = kLevel;
+
+        engine::Scene& scene = World();
+        content_ = scene.CreateGameObject("Level4");
+        content_->AddComponent<game::LevelData>();
+
+        GameObject* body = scene.CreateGameObject("Player");
+        body->SetTag(game::Constant::TAG::PLAYER);
+        movement_ = body->AddComponent<game::Controller3DExample>();
+        movement_->movementSpeed = kMovementSpeed;
+        look_ = scene.CreateGameObject("Camera", body)->AddComponent<game::CameraFollowExample>();
+        auto* controller = body->AddComponent<game::PlayerController>();
+        controller->myController3D = movement_;
+        controller->myCameraFollowExample = look_;
+
+        GameObject* owner = scene.CreateGameObject("Objective");
+        popup_ = scene.CreateGameObject("ObjectivePopup", owner);
+        text_ = scene.CreateGameObject("ObjectiveText", popup_)->AddComponent<engine::Text>();
+        tapAnywhere_ = scene.CreateGameObject("TapAnywhere", owner);
+        objective_ = owner->AddComponent<game::ShowLevelObjective>();
+        objective_->ObjText = text_;
+        objective_->ObjPopUp = popup_;
+        objective_->tapAnyWheretoPlayBtn = tapAnywhere_;
+        Step();  // the first frame: the popup starts
+    }
+
+    const std::string& Objective() const { return game::AssistantText::InstructionEp1[kLevel - 1]; }
+    int Typed() const { return CodePoints(text_->text()); }
+    bool Frozen() const { return movement_->movementSpeed == 0.0f && look_->horizontalRotationSpeed == 0.0f; }
+
+    GameObject* content_ = nullptr;
+    GameObject* popup_ = nullptr;
+    GameObject* tapAnywhere_ = nullptr;
+    engine::Text* text_ = nullptr;
+    game::Controller3DExample* movement_ = nullptr;
+    game::CameraFollowExample* look_ = nullptr;
+    game::ShowLevelObjective* objective_ = nullptr;
+};
+
+TEST_F(ShowLevelObjectiveTest, TypesOneCharacterPerStepAndClosesTwoSecondsAfterTheLast) {
+    EXPECT_TRUE(popup_->activeSelf());
+    EXPECT_FALSE(content_->activeSelf());
+    EXPECT_FALSE(tapAnywhere_->activeSelf());
+    EXPECT_TRUE(Frozen());
+    EXPECT_EQ(text_->text(), "");
+
+    RunFor(0.54f);  // six steps of 0.08 s, the first one a pause
+    EXPECT_EQ(Typed(), 6);
+    // Whole code points only: the typed text is a prefix of the objective.
+    EXPECT_EQ(Objective().rfind(text_->text(), 0), 0u);
+
+    const int length = CodePoints(Objective());
+    RunFor(length * 0.08f + 1.5f);
+    EXPECT_EQ(text_->text(), Objective());
+    EXPECT_TRUE(popup_->activeSelf());
+
+    RunFor(1.0f);
+    EXPECT_TRUE(tapAnywhere_->activeSelf());  // 4 s after the popup opened
+    EXPECT_FALSE(popup_->activeSelf());
+    EXPECT_TRUE(content_->activeSelf());
+    EXPECT_FLOAT_EQ(movement_->movementSpeed, kMovementSpeed);
+}
+
+TEST_F(ShowLevelObjectiveTest, AnEarlyClosePutsTheWholeTextAndCancelsWhatWasPending) {
+    RunFor(0.5f);
+    objective_->ShowObjective();
+    EXPECT_EQ(text_->text(), Objective());
+    EXPECT_FALSE(popup_->activeSelf());
+    EXPECT_TRUE(content_->activeSelf());
+    EXPECT_FALSE(Frozen());
+
+    RunFor(4.0f);  // past the typing's end and the first tap-anywhere time
+    EXPECT_EQ(text_->text(), Objective());
+    EXPECT_FALSE(tapAnywhere_->activeSelf());
+
+    // Reopened: the text as it stood, the player frozen, the tap-anywhere button after 1 s.
+    objective_->ShowObjective();
+    EXPECT_TRUE(popup_->activeSelf());
+    EXPECT_TRUE(content_->activeSelf());
+    EXPECT_TRUE(Frozen());
+    RunFor(0.9f);
+    EXPECT_FALSE(tapAnywhere_->activeSelf());
+    RunFor(0.2f);
+    EXPECT_TRUE(tapAnywhere_->activeSelf());
+    EXPECT_EQ(text_->text(), Objective());
+
+    objective_->ShowObjective();
+    EXPECT_FALSE(popup_->activeSelf());
+    EXPECT_FLOAT_EQ(movement_->movementSpeed, kMovementSpeed);
+}
+
+}  // namespace
