@@ -57,7 +57,7 @@ public:
     // calls NController's Alert.
     void Alert(engine::GameObject* pTarget);
 
-    // For animation events: plays chaseSound (when set), respectively footSteps.
+    // For animation events: play chaseSound (when set) and footSteps.
     void PlayChaseSound();
     void playFootStepSound();
 };
