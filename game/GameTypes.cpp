@@ -74,6 +74,21 @@
 #include "game/ui/hud/Update_Hint.h"
 // end hints
 
+// screens
+#include "game/enemy/EnemyInteraction.h"
+#include "game/ui/menus/CheckPoint.h"
+#include "game/ui/menus/DisableNext.h"
+#include "game/ui/menus/ExitCollider.h"
+#include "game/ui/menus/Finish.h"
+#include "game/ui/menus/LevelComplete.h"
+#include "game/ui/menus/LevelEnd.h"
+#include "game/ui/menus/LevelEndingSituation.h"
+#include "game/ui/menus/LevelFail.h"
+#include "game/ui/menus/LevelWin.h"
+#include "game/ui/menus/Next.h"
+#include "game/ui/menus/PauseScreen.h"
+// end screens
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -154,6 +169,21 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<SelfTalkOnStart>("SelfTalkOnStart");
     registry.Add<NonBreakingSpaceText>("NonBreakingSpaceText");
     // end hints
+
+    // screens
+    registry.Add<LevelComplete>("LevelComplete");
+    registry.Add<LevelFail>("LevelFail");
+    registry.Add<PauseScreen>("PauseScreen");
+    registry.Add<Finish>("Finish");
+    registry.Add<CheckPoint>("CheckPoint");
+    registry.Add<LevelEnd>("LevelEnd");
+    registry.Add<LevelWin>("LevelWin");
+    registry.Add<EnemyInteraction>("EnemyInteraction");
+    registry.Add<Next>("Next");
+    registry.Add<LevelEndingSituation>("LevelEndingSituation");
+    registry.Add<ExitCollider>("ExitCollider");
+    registry.Add<DisableNext>("DisableNext");
+    // end screens
 }
 
 }  // namespace game
