@@ -41,13 +41,15 @@ protected:
 
 TEST_F(AnimationAssetTest, EnemyControllerSelectsStatesByStateNumber) {
     Animator* animator = MakeAnimator("EnemyController");
-    const char* expected[] = {"Idle", "Walk", "Run", "Scream", "Attack", "LookAround"};
+    // The enemy's state numbers: 15 Scream, 11 Attack, 10 Kick, 5 Dancing, 17 SneakWalk, 20 ZombieRunning.
+    const std::pair<int, const char*> cases[] = {{15, "Scream"}, {1, "Walk"}, {5, "LookAround"}, {11, "Attack"},
+                                                 {2, "Run"}, {10, "Attack"}, {17, "Walk"}, {20, "Run"}, {0, "Idle"}};
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
-    for (int state : {3, 1, 5, 4, 2, 0}) {
+    for (const auto& [state, expected] : cases) {
         SCOPED_TRACE(state);
         animator->SetInteger("State", state);
         Step();
-        EXPECT_EQ(animator->CurrentStateName(), expected[state]);
+        EXPECT_EQ(animator->CurrentStateName(), expected);
     }
     animator->SetInteger("State", 42);  // no such state: stays
     Step(10);
