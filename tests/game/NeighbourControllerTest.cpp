@@ -1,3 +1,4 @@
+#include "game/core/SoundManager.h"
 #include "game/ui/hud/HUD.h"
 #include "tests/game/SightFixture.h"
 
@@ -163,6 +164,24 @@ TEST_F(NeighbourControllerTest, ARevivePutsTheEnemyAtTheSecondPositionFromLevelT
         EXPECT_NEAR(at.x, c.expected.x, 0.05f);
         EXPECT_NEAR(at.z, c.expected.z, 0.05f);
     }
+}
+
+TEST_F(NeighbourControllerTest, TheEnemyEnteringADoorZonePlaysTheDoorSound) {
+    audio_->library().Register(Clip());
+    engine::GameObject* manager = World().CreateGameObject("SoundManager");
+    auto* efx = manager->AddComponent<engine::AudioSource>();
+    auto* sounds = manager->AddComponent<game::SoundManager>();
+    sounds->efxSource = efx;
+    sounds->DOOR_OPEN = "cue";
+
+    engine::GameObject* door = World().CreateGameObject("DoorZone");
+    door->SetTag(game::Constant::TAG::DOOR);
+    door->transform().SetPosition({0.0f, 1.0f, 0.0f});
+    auto* zone = door->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = {1.0f, 1.0f, 1.0f};
+    Step(3);
+    EXPECT_EQ(PlayCount(*efx), 1);
 }
 
 }  // namespace
