@@ -3,7 +3,7 @@
 namespace engine {
 
 void Light::Reflect(TypeBuilder<Light>& builder) {
-    builder.Field("type", &Light::type)
+    builder.Field("lightType", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)

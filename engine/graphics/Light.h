@@ -11,6 +11,7 @@ enum class LightType { Directional = 0, Point = 1, Spot = 2 };
 // A light that follows its object: switched by the object's active state and its enabled flag.
 class Light final : public Component {
 public:
+    // Written "lightType" in scene files ("type" names the component there).
     LightType type = LightType::Point;
     Color color = Color::White();
     float intensity = 1.0f;

@@ -176,11 +176,11 @@ bool SphereInside(const std::array<Plane, 6>& planes, glm::vec3 centre, float ra
     return true;
 }
 
-bool ValidImage(const Image& image) {
+bool ValidImage(const Bitmap& image) {
     return !image.Empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
-void UploadPixels(const Image& image, bool bottomRowFirst) {
+void UploadPixels(const Bitmap& image, bool bottomRowFirst) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (bottomRowFirst) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -541,7 +541,7 @@ const Font& Renderer::TextFont() const {
     return impl_->font;
 }
 
-TextureId Renderer::CreateTexture(const Image& image, const TextureOptions& options) {
+TextureId Renderer::CreateTexture(const Bitmap& image, const TextureOptions& options) {
     Impl& d = *impl_;
     if (!d.initialized) {
         Log::Error("renderer: CreateTexture before Initialize");
@@ -575,7 +575,7 @@ TextureId Renderer::CreateTexture(const Image& image, const TextureOptions& opti
     return id;
 }
 
-bool Renderer::UpdateTexture(TextureId id, const Image& image) {
+bool Renderer::UpdateTexture(TextureId id, const Bitmap& image) {
     Impl& d = *impl_;
     auto it = d.textures.find(id);
     if (it == d.textures.end()) {
@@ -678,8 +678,8 @@ const RenderStats& Renderer::LastStats() const {
     return impl_->stats;
 }
 
-Image Renderer::CaptureFramebuffer(glm::ivec2 drawableSize) const {
-    Image image;
+Bitmap Renderer::CaptureFramebuffer(glm::ivec2 drawableSize) const {
+    Bitmap image;
     if (!impl_->initialized || drawableSize.x <= 0 || drawableSize.y <= 0) {
         return image;
     }
@@ -704,7 +704,7 @@ Image Renderer::CaptureFramebuffer(glm::ivec2 drawableSize) const {
 }
 
 bool Renderer::WriteScreenshot(const std::string& path, glm::ivec2 drawableSize) const {
-    const Image image = CaptureFramebuffer(drawableSize);
+    const Bitmap image = CaptureFramebuffer(drawableSize);
     if (image.Empty()) {
         Log::Error("screenshot " + path + ": the renderer is not initialised or the size is empty");
         return false;

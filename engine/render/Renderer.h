@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Font.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderFrame.h"
 
@@ -44,9 +44,9 @@ public:
 
     // Uploads RGBA8 pixels once; the id stays valid until DestroyTexture. Texture v = 0 is the
     // bottom row of the picture. Returns 0 (and logs) for an empty or short image.
-    [[nodiscard]] TextureId CreateTexture(const Image& image, const TextureOptions& options = {});
+    [[nodiscard]] TextureId CreateTexture(const Bitmap& image, const TextureOptions& options = {});
     // Replaces the pixels (the size may change); keeps the options given at creation.
-    bool UpdateTexture(TextureId id, const Image& image);
+    bool UpdateTexture(TextureId id, const Bitmap& image);
     void DestroyTexture(TextureId id);
     [[nodiscard]] glm::ivec2 TextureSize(TextureId id) const;
 
@@ -59,7 +59,7 @@ public:
 
     // Reads the default framebuffer's back buffer (call after Render, before the swap);
     // rows top first, alpha 255.
-    [[nodiscard]] Image CaptureFramebuffer(glm::ivec2 drawableSize) const;
+    [[nodiscard]] Bitmap CaptureFramebuffer(glm::ivec2 drawableSize) const;
     // CaptureFramebuffer written as a PNG; logs and returns false on failure.
     bool WriteScreenshot(const std::string& path, glm::ivec2 drawableSize) const;
 

@@ -117,8 +117,8 @@ TextVAlign VerticalOf(Alignment a) {
 }
 
 // A run-time texture's pixels as RGBA8, still bottom row first.
-Image PixelsOf(const Texture2D& texture) {
-    Image image;
+Bitmap PixelsOf(const Texture2D& texture) {
+    Bitmap image;
     image.width = texture.width();
     image.height = texture.height();
     const std::vector<uint8_t>& pixels = texture.pixels();
@@ -146,10 +146,10 @@ Image PixelsOf(const Texture2D& texture) {
 
 TextureUploads TextureUploads::To(Renderer& renderer) {
     TextureUploads uploads;
-    uploads.create = [&renderer](const Image& image, const TextureOptions& options) {
+    uploads.create = [&renderer](const Bitmap& image, const TextureOptions& options) {
         return renderer.CreateTexture(image, options);
     };
-    uploads.update = [&renderer](TextureId id, const Image& image) { return renderer.UpdateTexture(id, image); };
+    uploads.update = [&renderer](TextureId id, const Bitmap& image) { return renderer.UpdateTexture(id, image); };
     uploads.destroy = [&renderer](TextureId id) { renderer.DestroyTexture(id); };
     return uploads;
 }
@@ -315,8 +315,8 @@ TextureId SceneRenderAdapter::UploadFile(const std::string& path) {
     if (!uploads_.create) {
         Log::Warning("render: texture " + path + ": no renderer to upload it to");
     } else {
-        // Image::Load reports an unreadable file itself.
-        const Image image = Image::Load(path);
+        // Bitmap::Load reports an unreadable file itself.
+        const Bitmap image = Bitmap::Load(path);
         if (!image.Empty()) {
             id = uploads_.create(image, TextureOptions{.smooth = true, .repeat = true, .mipmaps = true});
         }
@@ -330,7 +330,7 @@ TextureId SceneRenderAdapter::RuntimeTextureId(const std::shared_ptr<const Textu
     if (it != runtimeTextures_.end() && it->second.version == texture->version()) {
         return it->second.id;
     }
-    const Image image = PixelsOf(*texture);
+    const Bitmap image = PixelsOf(*texture);
     if (image.Empty() || image.rgba.empty()) {
         return it != runtimeTextures_.end() ? it->second.id : 0;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/RenderFrame.h"
 
 #include <cstdint>
@@ -23,8 +23,8 @@ struct UiDrawCommand;
 // How the adapter hands pictures to the GPU; the Renderer's own calls by default, a recorder in
 // tests. `create` returns 0 on failure.
 struct TextureUploads {
-    std::function<TextureId(const Image&, const TextureOptions&)> create;
-    std::function<bool(TextureId, const Image&)> update;
+    std::function<TextureId(const Bitmap&, const TextureOptions&)> create;
+    std::function<bool(TextureId, const Bitmap&)> update;
     std::function<void(TextureId)> destroy;
 
     [[nodiscard]] static TextureUploads To(Renderer& renderer);

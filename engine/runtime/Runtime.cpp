@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/graphics/SharedMaterials.h"
 #include "engine/graphics/VisibilitySystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -59,6 +60,7 @@ Runtime::Runtime(RuntimeOptions options)
     navigation.SetCacheDirectory((dataDir / "navcache").string());
     engine_->AddModule(std::make_unique<AnimatorSystem>(loader_.contentRoot()));
     engine_->AddModule(std::make_unique<VisibilitySystem>());
+    engine_->AddModule(std::make_unique<SharedMaterials>());
     auto& audio = engine_->AddModule(std::make_unique<AudioSystem>(std::move(options.audioBackend)));
     audio.library().SetContentRoot(loader_.contentRoot());
     publisher_ = &engine_->AddModule(std::make_unique<PublisherServices>());

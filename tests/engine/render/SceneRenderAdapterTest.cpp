@@ -25,11 +25,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         TextureUploads uploads;
-        uploads.create = [this](const Image& image, const TextureOptions&) {
+        uploads.create = [this](const Bitmap& image, const TextureOptions&) {
             uploadedSizes_.push_back({image.width, image.height});
             return static_cast<TextureId>(100 + uploadedSizes_.size());
         };
-        uploads.update = [](TextureId, const Image&) { return true; };
+        uploads.update = [](TextureId, const Bitmap&) { return true; };
         uploads.destroy = [this](TextureId id) { destroyed_.push_back(id); };
         adapter_ = &Eng().AddModule(std::make_unique<SceneRenderAdapter>(std::move(uploads), content_.path()));
     }
@@ -218,7 +218,7 @@ TEST_F(SceneRenderAdapterTest, SharedMaterialColourChangesEveryRendererNamingItA
 
 TEST_F(SceneRenderAdapterTest, TexturesLoadOncePerFileAndAMissingOneIsReportedOnce) {
     std::filesystem::create_directories(content_.path() + "/textures");
-    Image picture;
+    Bitmap picture;
     picture.width = 4;
     picture.height = 2;
     picture.rgba.assign(4 * 2 * 4, 200);

@@ -19,8 +19,7 @@
 #include <variant>
 #include <vector>
 
-// The UI's Image component shares its name with the renderer's picture type, so this file builds
-// its UI from scene data and never includes the UI Image header.
+// The UI is built from scene data, as a scene file would author it.
 
 using namespace engine;
 
@@ -43,12 +42,12 @@ protected:
         Eng().AddModule(std::make_unique<InputSystem>());
         Eng().AddModule(std::make_unique<UiSystem>());
         TextureUploads uploads;
-        uploads.create = [this](const Image& image, const TextureOptions& options) {
+        uploads.create = [this](const Bitmap& image, const TextureOptions& options) {
             const TextureId id = static_cast<TextureId>(100 + created_.size());
             created_.push_back({id, {image.width, image.height}, options.bottomRowFirst, image.rgba});
             return id;
         };
-        uploads.update = [this](TextureId id, const Image& image) {
+        uploads.update = [this](TextureId id, const Bitmap& image) {
             updated_.push_back({id, {image.width, image.height}, false, image.rgba});
             return true;
         };

@@ -136,7 +136,7 @@ RenderFrame BuildFrame(TextureId guiTexture) {
 }
 
 // Pixel access in canvas coordinates (origin bottom-left) on a picture stored top row first.
-glm::ivec3 At(const Image& image, int x, int yUp) {
+glm::ivec3 At(const Bitmap& image, int x, int yUp) {
     const std::uint8_t* p = image.Pixel(x, image.height - 1 - yUp);
     return {p[0], p[1], p[2]};
 }
@@ -146,7 +146,7 @@ bool Near(glm::ivec3 a, glm::vec4 expected, int tolerance) {
     return std::abs(a.x - e.x) <= tolerance && std::abs(a.y - e.y) <= tolerance && std::abs(a.z - e.z) <= tolerance;
 }
 
-int CountNear(const Image& image, glm::vec4 rect, glm::vec4 color, int tolerance) {
+int CountNear(const Bitmap& image, glm::vec4 rect, glm::vec4 color, int tolerance) {
     int count = 0;
     for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.w); ++y) {
         for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.z); ++x) {
@@ -195,7 +195,7 @@ protected:
 
     // Renders the test frame and checks from the picture what each part drew.
     void RenderAndCheck(const std::string& pngPath) {
-        Image magenta;
+        Bitmap magenta;
         magenta.width = magenta.height = 4;
         magenta.rgba.assign(4 * 4 * 4, 0);
         for (std::size_t i = 0; i < magenta.rgba.size(); i += 4) {
@@ -217,7 +217,7 @@ protected:
         EXPECT_TRUE(stats.itemSeen.front());
         EXPECT_FALSE(stats.itemSeen.back()) << "the box behind the camera passed the view test";
 
-        const Image image = Image::Load(pngPath);
+        const Bitmap image = Bitmap::Load(pngPath);
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
 
@@ -306,7 +306,7 @@ TEST_F(WindowSmoke, GlyphCacheStartsAfreshWhenFullAndLaterTextStillDraws) {
 
     const glm::ivec2 size = window_.DrawableSize();
     renderer_.Render(frame, size);
-    const Image image = renderer_.CaptureFramebuffer(size);
+    const Bitmap image = renderer_.CaptureFramebuffer(size);
     window_.SwapBuffers();
     EXPECT_GE(renderer_.LastStats().glyphAtlasResets, 1);
     EXPECT_GT(CountNear(image, kTextRect, kTextColor, 40), 200);

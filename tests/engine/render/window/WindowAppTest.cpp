@@ -1,6 +1,6 @@
 #include "apps/window/InputFeed.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ProcessRun.h"
 
@@ -147,7 +147,7 @@ TEST(WindowApp, WithoutGlItSaysSoInOneLineAndExitsWithTwo) {
 }
 
 // Pixel access with the origin at the bottom-left corner, on a picture stored top row first.
-glm::ivec3 At(const Image& image, int x, int yUp) {
+glm::ivec3 At(const Bitmap& image, int x, int yUp) {
     const std::uint8_t* p = image.Pixel(x, image.height - 1 - yUp);
     return {p[0], p[1], p[2]};
 }
@@ -158,7 +158,7 @@ bool Near(glm::ivec3 a, glm::vec3 expected, int tolerance) {
 }
 
 // Pixels of `color` in the rectangle (x, y from the bottom-left, width, height).
-int CountNear(const Image& image, glm::ivec4 rect, glm::vec3 color, int tolerance) {
+int CountNear(const Bitmap& image, glm::ivec4 rect, glm::vec3 color, int tolerance) {
     int count = 0;
     for (int y = rect.y; y < rect.y + rect.w; ++y) {
         for (int x = rect.x; x < rect.x + rect.z; ++x) {
@@ -186,7 +186,7 @@ TEST(WindowApp, DemoScreenshotShowsTheRoomTheMapViewAndTheObjectiveText) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(Contains(r, "demo: the house is quiet")) << r.output;
 
-    const Image image = Image::Load(png);
+    const Bitmap image = Bitmap::Load(png);
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 // An RGBA8 picture, rows top first.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -20,7 +20,7 @@ struct Image {
     [[nodiscard]] bool WritePng(const std::string& path) const;
     // Reads PNG, JPEG and the other formats stb_image knows, converted to RGBA; logs and
     // returns an empty image on failure.
-    [[nodiscard]] static Image Load(const std::string& path);
+    [[nodiscard]] static Bitmap Load(const std::string& path);
 };
 
 }  // namespace engine

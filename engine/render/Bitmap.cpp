@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include "engine/core/Log.h"
 
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-bool Image::WritePng(const std::string& path) const {
+bool Bitmap::WritePng(const std::string& path) const {
     if (Empty() || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         Log::Error("image " + path + ": nothing to write (" + std::to_string(width) + " x " +
                    std::to_string(height) + ")");
@@ -23,14 +23,14 @@ bool Image::WritePng(const std::string& path) const {
     return true;
 }
 
-Image Image::Load(const std::string& path) {
-    Image image;
+Bitmap Bitmap::Load(const std::string& path) {
+    Bitmap image;
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
     if (data == nullptr) {
         const char* reason = stbi_failure_reason();
         Log::Error("image " + path + ": cannot read (" + std::string(reason ? reason : "unknown format") + ")");
-        return Image{};
+        return Bitmap{};
     }
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     std::memcpy(image.rgba.data(), data, image.rgba.size());
