@@ -8,23 +8,36 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/ServiceEvent.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/PublisherAds.h"
 #include "game/core/Constant.h"
 #include "game/core/DesignEvents.h"
+#include "game/core/GameManagerScript.h"
 #include "game/core/PreferenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/enemy/AlertComponent.h"
+#include "game/enemy/NeighbourController.h"
 #include "game/interaction/DoorManual.h"
 #include "game/interaction/OpenDoorByKey.h"
 #include "game/player/Controller3DExample.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/Toast.h"
 
 #include <string>
 
 namespace game {
 
 namespace {
+
+constexpr float kRelifeCountdownSeconds = 10.0f;
+constexpr float kRelifeCountdownStep = 0.1f;
+constexpr float kHitShakeDegrees = 3.0f;
+constexpr float kHitShakeSeconds = 1.0f;
+constexpr float kNoAdToastSeconds = 1.5f;
+constexpr int kInventoryTutorialLevel = 3;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -95,6 +108,16 @@ void HUD::Reflect(engine::TypeBuilder<HUD>& type) {
         .Method("ShowWaitingBg", &HUD::ShowWaitingBg)
         .Method("HideWaitingBg", &HUD::HideWaitingBg)
         .Method("HideHitOverlay", &HUD::HideHitOverlay)
+        .Method("LevelFailed", &HUD::LevelFailed)
+        .Method("ShowHitOverlay", &HUD::ShowHitOverlay)
+        .Method("showLevelFailPopup", &HUD::showLevelFailPopup)
+        .Method("ShowRewardedAdForRelife", &HUD::ShowRewardedAdForRelife)
+        .Method("relife", &HUD::relife)
+        .Method("CancelRelife", &HUD::CancelRelife)
+        .Method("CancelRelifeLog", &HUD::CancelRelifeLog)
+        .Method("GiveRelifeOnRad", &HUD::GiveRelifeOnRad)
+        .Method("RelifeOnCrossPromotion", &HUD::RelifeOnCrossPromotion)
+        .Method("RewardOnAdClosed", &HUD::RewardOnAdClosed)
         .Method("ShowForwardTutorialScreen", &HUD::ShowForwardTutorialScreen)
         .Method("HideForwardTutorialScreen", &HUD::HideForwardTutorialScreen)
         .Method("ShowGhostIndicatorTutorial", &HUD::ShowGhostIndicatorTutorial)
@@ -120,10 +143,6 @@ void HUD::OnDestroy() {
     relifeToken_ = 0;
 }
 
-void HUD::OnReLifeEvent(std::string_view /*sender*/, const engine::ServiceEvent& event) {
-    if (event.type != PublisherAds::kRewardedResultEventId) return;
-    engine::Log::Info("接收到消息：【" + event.argument + "】，发放奖励：" + (event.success ? "True" : "False"));
-}
 
 void HUD::OnApplicationQuit() {
     int instruction = -1;
@@ -243,7 +262,6 @@ void HUD::ShowWaitingBg() {
 
 void HUD::HideWaitingBg() { SetShown(waitingBg, false); }
 
-void HUD::HideHitOverlay() { SetShown(hitOverlay, false); }
 
 void HUD::ShowForwardTutorialScreen() { SetShown(forwardJoystickTutorial, true); }
 
@@ -341,6 +359,206 @@ void HUD::UnlockDoorThroughKey() {
     OpenDoorByKey* lock = currDoorLock.Get();
     if (!lock) return;
     if (lock->OpenDoor()) SetShown(keyUnlockBtn, false);
+}
+
+void HUD::LevelFailed(float delay) {
+    if (isLevelCompleted) return;
+    const int level = Constant::CurrLevel;
+    if (level == kInventoryTutorialLevel) {
+        const int fails = PreferenceManager::GetLevel3FailCounter() + 1;
+        PreferenceManager::SetLevel3FailCounter(fails);
+        Constant::LogDesignEvent(DesignEvents::Level3Fail(fails));
+        // Failing after reaching the key room earns the inventory tutorial.
+        if (PreferenceManager::GetKeyRoomReachStatus() == 1 && PreferenceManager::GetInventoryTutorialShown() == 0) {
+            PreferenceManager::SetInventoryTutorialShown(1);
+        }
+    }
+    PreferenceManager::SetLevelFailStatus(level, 1);
+    if (engine::GameObject* button = ShowObjectivebtn.Get()) {
+        if (engine::GameObject* topButtons = button->parent()) topButtons->SetActive(false);
+    }
+    DisablePlayerControls();
+    Invoke("showLevelFailPopup", delay);
+}
+
+void HUD::ShowHitOverlay() {
+    engine::GameObject* body = player.Get();
+    auto* movement = body ? body->GetComponent<Controller3DExample>() : nullptr;
+    if (engine::GameObject* camera = movement ? movement->mainCamera.Get() : nullptr) {
+        engine::Tweens::ShakeRotation(*camera, glm::vec3(kHitShakeDegrees), kHitShakeSeconds);
+    } else {
+        engine::Log::Warning(Describe() + ": no player camera to shake for the hit");
+    }
+    SetShown(hitOverlay, true);
+}
+
+void HUD::HideHitOverlay() {
+    SetShown(hitOverlay, false);
+    HideEnemyAlert();
+}
+
+void HUD::HideEnemyAlert() {
+    engine::GameObject* indicator = WitchIndicator.Get();
+    if (!indicator) return;
+    if (engine::GameObject* alert = indicator->FindChild("Alert")) alert->SetActive(false);
+    if (engine::GameObject* icon = indicator->FindChild("AlertIcon")) icon->SetActive(false);
+}
+
+void HUD::ShowRelifeCounter() {
+    if (engine::Text* text = RelifeCounterText.Get()) text->SetText(std::to_string(PreferenceManager::GetRelifeCounter()));
+}
+
+void HUD::showLevelFailPopup() {
+    const int level = Constant::CurrLevel;
+    int hint = -1;
+    int instruction = -1;
+    if (HintManager* hints = hintmanager.Get()) {
+        hint = hints->hintIndex;
+        instruction = hints->instructionIndex;
+    } else {
+        engine::Log::Warning(Describe() + ": no hint manager for the level-fail event; hint and instruction -1");
+    }
+    Constant::LogDesignEvent(DesignEvents::LevelFail(level, hint, instruction));
+    Constant::LogDesignEvent(DesignEvents::RevivePopUpShown(level));
+    const bool hasLives = PreferenceManager::GetRelifeCounter() > 0;
+    Constant::LogDesignEvent(DesignEvents::LevelFailHasLives(hasLives));
+
+    SetShown(NeedChanceScreen, true);
+    if (Constant::ShouldShowRelifeGift && !hasLives) {
+        Constant::LogDesignEvent(DesignEvents::kLevelFailNoRewardedAd);
+    } else {
+        Constant::ShouldShowRelifeGift = true;
+    }
+    StopCoroutine(countdown_);
+    countdown_ = StartCoroutine(RelifeCountdown());
+    ShowRelifeCounter();
+}
+
+engine::Task HUD::RelifeCountdown() {
+    relifeCounter_ = kRelifeCountdownSeconds;
+    co_await engine::WaitNextFrame{};
+    while (relifeCounter_ >= 0.0f) {
+        co_await engine::WaitSeconds{kRelifeCountdownStep};
+        // A win while the offer shows ends the offer quietly; the level-complete screen stays.
+        if (isLevelCompleted) {
+            SetShown(NeedChanceScreen, false);
+            co_return;
+        }
+        if (engine::GameObject* filler = RelifeFiller.Get()) {
+            if (auto* ring = filler->GetComponent<engine::Image>()) ring->SetFillAmount(relifeCounter_ / kRelifeCountdownSeconds);
+        }
+        relifeCounter_ -= kRelifeCountdownStep;
+    }
+    CancelRelife();
+}
+
+void HUD::ShowRewardedAdForRelife() {
+    // One video at a time: a second tap while the first plays would bring a second result.
+    if (relifeRequested_) return;
+    relifeRequested_ = true;
+    engine().time().SetTimeScale(0.0f);
+    PublisherAds::ShowRewardedVideo(engine(), PublisherAds::kRelife);
+}
+
+void HUD::OnReLifeEvent(std::string_view /*sender*/, const engine::ServiceEvent& event) {
+    if (event.type != PublisherAds::kRewardedResultEventId) return;
+    engine::Log::Info("接收到消息：【" + event.argument + "】，发放奖励：" + (event.success ? "True" : "False"));
+    // Hint rewards belong to the hint manager.
+    if (event.argument != PublisherAds::kRelife) return;
+    relifeRequested_ = false;
+    if (event.success) {
+        relife();
+        return;
+    }
+    engine().time().SetTimeScale(1.0f);
+    CancelRelife();
+}
+
+void HUD::relife() {
+    engine().time().SetTimeScale(1.0f);
+    StopAllCoroutines();
+    countdown_ = {};
+    if (PreferenceManager::GetFreeRelifeUsed() == 1) {
+        Constant::LogDesignEvent(DesignEvents::kRelifeOfferUsed);
+        PreferenceManager::SetRelifeCounter(PreferenceManager::GetRelifeCounter() - 1);
+        PreferenceManager::SetFreeRelifeUsed(0);
+    }
+    if (AlertComponent::hidePlayer) {
+        if (auto* manager = scene().FindObjectOfType<GameManagerScript>()) {
+            manager->HidePlayer();
+        } else {
+            engine::Log::Warning(Describe() + ": no game manager to bring the hidden player out");
+        }
+    }
+
+    SetShown(hitOverlay, false);
+    SetShown(NeedChanceScreen, false);
+    SetShown(HUDITems, true);
+    SetShown(HintMod, true);
+    SetShown(ShowObjectivebtn, true);
+    if (engine::GameObject* button = ShowObjectivebtn.Get()) {
+        if (engine::GameObject* topButtons = button->parent()) topButtons->SetActive(true);
+    }
+
+    NeighbourController* enemy = nullptr;
+    if (engine::GameObject* enemyObject = scaryChild.Get()) enemy = enemyObject->GetComponent<NeighbourController>();
+    if (!enemy) enemy = scene().FindObjectOfType<NeighbourController>();
+    if (enemy) {
+        enemy->onPlayerEscapeTheRange();
+        enemy->ResetChildPosition();
+    } else {
+        engine::Log::Warning(Describe() + ": no enemy controller to send back on the revive");
+    }
+
+    if (engine::GameObject* body = player.Get()) {
+        if (auto* movement = body->GetComponent<Controller3DExample>()) movement->isActive = true;
+    }
+    HideEnemyAlert();
+
+    if (engine::GameObject* camera = scene().FindWithTag("MainCamera")) {
+        if (engine::GameObject* rig = camera->parent()) rig->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        camera->transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
+    EnableControls();
+    if (enemy) {
+        for (const auto& music : enemy->BGsound) {
+            if (engine::GameObject* object = music.Get()) object->SetActive(true);
+        }
+    }
+    Constant::LogDesignEvent(DesignEvents::RelifeSuccess(Constant::CurrLevel));
+}
+
+void HUD::CancelRelife() {
+    // Ends the countdown too, so a declined offer does not fail the level a second time.
+    StopCoroutine(countdown_);
+    countdown_ = {};
+    Constant::LevelWinFailDone = true;
+    SetShown(NeedChanceScreen, false);
+    if (engine::GameObject* body = player.Get()) {
+        if (auto* controller = body->GetComponent<PlayerController>()) SetShown(controller->origin, false);
+    }
+    SetShown(LevelFailScreen, true);
+    PublisherAds::ShowNativeAd(engine());
+}
+
+void HUD::CancelRelifeLog() { Constant::LogDesignEvent(DesignEvents::RelifeOfferTimesUp(Constant::CurrLevel)); }
+
+void HUD::GiveRelifeOnRad() { Toast::Show("No Ad Available..!!!", kNoAdToastSeconds); }
+
+void HUD::RelifeOnCrossPromotion() {
+    Constant::LogDesignEvent(DesignEvents::ReviveSuccessfullyByCP(Constant::CurrLevel));
+    relife();
+}
+
+void HUD::RewardOnAdClosed() {
+    PreferenceManager::SetRelifeCounter(PreferenceManager::GetRelifeCounter() + 1);
+    ShowRelifeCounter();
+    SetShown(WatchVideoBtn, false);
+    SetShown(SimpleRelifeBtn, true);
+    Constant::LogDesignEvent(DesignEvents::kRelifeOfferReceived);
+    PreferenceManager::SetFreeRelifeUsed(1);
+    Constant::LogDesignEvent(DesignEvents::ReviveSuccessfullyByRad(Constant::CurrLevel));
+    relife();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/services/EventBus.h"
 
 #include <string_view>
@@ -23,14 +24,15 @@ class SoundManager;
 
 // The in-level display on the object tagged "HUD": the movement and look controls, the item
 // bar, the objective and hint buttons, the door and key buttons, the tutorial panels, pausing
-// and the back key, the rate-us offer and the level win. Gameplay components never switch these
-// objects themselves; they ask the HUD. Every object field is set in the scene; the HUD only shows
-// and hides them, and a missing one is skipped.
+// and the back key, the rate-us offer, the level win, and the fail and revive road (a catch
+// freezes the player, the revive popup counts down 10 s and offers a rewarded video; a revive
+// goes on in place, anything else ends on the level-fail screen). Gameplay components never
+// switch these objects themselves; they ask the HUD. Every object field is set in the scene; the
+// HUD only shows and hides them, and a missing one is skipped.
 //
-// Not there yet: the fail and revive road (LevelFailed, ShowHitOverlay, the revive popup and its
-// countdown, the revive itself). The rewarded-video result handler is subscribed at start and
-// unsubscribed when the HUD is destroyed, but so far it only logs the result it receives;
-// HideHitOverlay hides the overlay but not yet the enemy indicator's alert objects.
+// Not there yet: the revive does not ask the level-3 tutorial manager to re-evaluate its
+// tutorials (that component does not exist yet), and the mediation SDK's rewarded-video callback
+// form of the revive is absent (no code would subscribe it).
 class HUD final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HUD>& type);
@@ -113,7 +115,6 @@ public:
     void EnablePauseBtn();
     void ShowWaitingBg();
     void HideWaitingBg();
-    void HideHitOverlay();
 
     // Tutorial panels. The hide tutorial panel freezes time while it shows.
     void ShowForwardTutorialScreen();
@@ -142,14 +143,52 @@ public:
     // Asks the remembered lock to open; the button hides only when it did.
     void UnlockDoorThroughKey();
 
-    // The publisher's rewarded-video result handler.
+    // The player is lost (a catch, a thrown weapon, a set piece): unless the level was won, keeps
+    // the fail marks ("LevelFailed" + level, and level 3's fail count), hides the top buttons and
+    // the controls, and opens the revive popup after DELAY seconds of game time. The level stays
+    // winnable.
+    void LevelFailed(float delay);
+    // Shakes the player's camera (up to 3 degrees each axis, 1 s) and shows the hit overlay; also
+    // invoked by name "ShowHitOverlay".
+    void ShowHitOverlay();
+    // Hides the hit overlay and the enemy indicator's Alert and AlertIcon.
+    void HideHitOverlay();
+    // Invoked by name after the fail delay: logs the fail, shows the popup and starts its
+    // countdown (RelifeFiller's fill from 1 to 0 over about 10 s of game time, then CancelRelife).
+    void showLevelFailPopup();
+    // Freezes time and asks the publisher for a rewarded video "relife"; ignored while an earlier
+    // request waits for its result.
+    void ShowRewardedAdForRelife();
+    // The publisher's rewarded-video result handler: a "relife" success revives, a "relife"
+    // failure unfreezes time and fails finally; other requests' results are left alone.
     void OnReLifeEvent(std::string_view sender, const engine::ServiceEvent& event);
+    // The revive: time runs again, the countdown ends, a hidden player leaves the hiding place,
+    // the popup and overlay hide, the enemy gives up and goes to its revive position, the
+    // controls, the camera pose and the enemy's music come back.
+    void relife();
+    // The final fail: the countdown ends, the popup and the player's origin hide, the level-fail
+    // screen shows and a native advert is asked for.
+    void CancelRelife();
+    void CancelRelifeLog();          // logs that the offer ran out
+    void GiveRelifeOnRad();          // toast "No Ad Available..!!!" for 1.5 s
+    void RelifeOnCrossPromotion();   // logs and revives
+    // A revive granted by a closed advert: one revive added and taken back by the revive.
+    void RewardOnAdClosed();
+
+    // The countdown's current value (10 down to below 0); 10 before any popup.
+    [[nodiscard]] float relifeCountdown() const { return relifeCounter_; }
 
 private:
+    engine::Task RelifeCountdown();
+    void ShowRelifeCounter();
+    void HideEnemyAlert();
     void StopPlayer();
     void RestorePlayer();
 
     engine::EventBus::Token relifeToken_ = 0;
+    engine::CoroutineHandle countdown_{};
+    float relifeCounter_ = 10.0f;
+    bool relifeRequested_ = false;  // a "relife" video is waiting for its result
 };
 
 }  // namespace game
