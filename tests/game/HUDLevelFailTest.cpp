@@ -18,6 +18,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,9 @@ TEST_F(HudLevelFailTest, AWatchedVideoRevivesInPlaceWithTheEnemyResetAndTheHidde
     alert->SetActive(true);
     CatchAndWaitForThePopup();
     RunFor(1.0f);
+    GameObject* camera = Movement().mainCamera.Get();
+    Rig().transform().SetEulerAngles({20.0f, 130.0f, 0.0f});
+    camera->transform().SetLocalEulerAngles({-10.0f, 0.0f, 5.0f});
 
     Tap(hud.WatchVideoBtn);
     EXPECT_EQ(Eng().time().TimeScale(), 0.0f);
@@ -150,6 +154,8 @@ TEST_F(HudLevelFailTest, AWatchedVideoRevivesInPlaceWithTheEnemyResetAndTheHidde
         EXPECT_TRUE(Shown(object)) << object.Get()->name();
     EXPECT_TRUE(hud.ShowObjectivebtn.Get()->parent()->activeSelf());
     EXPECT_EQ(Player().transform().position(), kCatchPoint);
+    EXPECT_NEAR(std::abs(Rig().transform().rotation().w), 1.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(camera->transform().rotation().w), 1.0f, 1e-5f);
     EXPECT_EQ(enemy_->transform().position(), kRevivePosition);
     EXPECT_FALSE(enemy_->isAlert);
     EXPECT_TRUE(music_->activeSelf());
