@@ -8,6 +8,7 @@
 #include "game/player/Controller3DExample.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/hud/AssistantText.h"
+#include "game/ui/hud/HUD.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,17 @@ public:
         controller->myController3D = movement_;
         controller->myCameraFollowExample = look_;
 
+        GameObject* hudObject = scene.CreateGameObject("HUD");
+        hudObject->SetTag(game::Constant::TAG::HUD);
+        items_ = scene.CreateGameObject("HUDItems", hudObject);
+        stick_ = scene.CreateGameObject("JoyStick", hudObject);
+        objectiveButton_ = scene.CreateGameObject("ShowObjectiveButton", hudObject);
+        objectiveButton_->SetActive(false);
+        auto* hud = hudObject->AddComponent<game::HUD>();
+        hud->HUDITems = items_;
+        hud->joyStick = stick_;
+        hud->ShowObjectivebtn = objectiveButton_;
+
         GameObject* owner = scene.CreateGameObject("Objective");
         popup_ = scene.CreateGameObject("ObjectivePopup", owner);
         text_ = scene.CreateGameObject("ObjectiveText", popup_)->AddComponent<engine::Text>();
@@ -71,6 +84,19 @@ public:
     int Typed() const { return CodePoints(text_->text()); }
     bool Frozen() const { return movement_->movementSpeed == 0.0f && look_->horizontalRotationSpeed == 0.0f; }
 
+    // The joystick's shown state after each of the next FRAMES frames.
+    std::vector<bool> StickStates(int frames) {
+        std::vector<bool> states;
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            states.push_back(stick_->activeSelf());
+        }
+        return states;
+    }
+
+    GameObject* items_ = nullptr;
+    GameObject* stick_ = nullptr;
+    GameObject* objectiveButton_ = nullptr;
     GameObject* content_ = nullptr;
     GameObject* popup_ = nullptr;
     GameObject* tapAnywhere_ = nullptr;
@@ -130,6 +156,25 @@ TEST_F(ShowLevelObjectiveTest, AnEarlyClosePutsTheWholeTextAndCancelsWhatWasPend
     objective_->ShowObjective();
     EXPECT_FALSE(popup_->activeSelf());
     EXPECT_FLOAT_EQ(movement_->movementSpeed, kMovementSpeed);
+}
+
+TEST_F(ShowLevelObjectiveTest, TheHudWaitsForThePopupAndOnlyTheFirstCloseResetsTheJoystick) {
+    EXPECT_FALSE(items_->activeSelf());
+    EXPECT_FALSE(stick_->activeSelf());
+    EXPECT_FALSE(objectiveButton_->activeSelf());
+
+    objective_->ShowObjective();
+    EXPECT_TRUE(items_->activeSelf());
+    EXPECT_TRUE(stick_->activeSelf());
+    EXPECT_TRUE(objectiveButton_->activeSelf());
+    // Four flips at four frame ends leave the joystick shown.
+    EXPECT_EQ(StickStates(5), (std::vector<bool>{false, true, false, true, true}));
+    EXPECT_EQ(objective_->resetTries, 4);
+
+    objective_->ShowObjective();
+    EXPECT_FALSE(stick_->activeSelf());
+    objective_->ShowObjective();
+    EXPECT_EQ(StickStates(5), (std::vector<bool>(5, true)));
 }
 
 }  // namespace
