@@ -1,5 +1,6 @@
 #include "apps/window/WindowApp.h"
 
+#include "apps/window/AdvertOverlay.h"
 #include "apps/window/InputFeed.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/AudioBackendFactory.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderAdapter.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/PublisherServices.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 #include "game/core/Constant.h"
@@ -119,6 +121,15 @@ int RunWindowApp(const WindowAppOptions& options) {
             game::PreferenceManager::setCurrentLevel(*options.level);
         }
         engine::Engine& engine = runtime.engine();
+        const auto answer = engine::PublisherServices::ParseRewardedAnswer(options.ads);
+        if (!answer) {
+            engine::Log::Error("hushhouse: --ads takes success, fail or nofill, got '" + options.ads + "'");
+            return kWindowNoStart;
+        }
+        engine::PublisherServices& publisher = runtime.publisher();
+        publisher.SetRewardedAnswer(*answer);
+        // No fill answers at once; otherwise the advert plays for its length first.
+        publisher.SetRewardedDelaySeconds(*answer == engine::RewardedAnswer::NoFill ? 0.0f : options.advertSeconds);
         SyncScreen(engine, window.DrawableSize());
         AddWindowModules(engine, renderer, runtime.contentRoot());
         auto* adapter = engine.GetModule<engine::SceneRenderAdapter>();
@@ -200,7 +211,14 @@ int RunWindowApp(const WindowAppOptions& options) {
             // The engine clamps long frames to a third of a second.
             engine.Frame(realSeconds);
             SyncScreen(engine, window.DrawableSize());
-            renderer.Render(adapter->frame(), window.DrawableSize());
+            if (const auto left = publisher.SecondsUntilNextRewardedAnswer();
+                left && publisher.rewardedAnswer() != engine::RewardedAnswer::NoFill) {
+                engine::RenderFrame withAdvert = adapter->frame();
+                AddAdvertOverlay(withAdvert, window.DrawableSize(), *left);
+                renderer.Render(withAdvert, window.DrawableSize());
+            } else {
+                renderer.Render(adapter->frame(), window.DrawableSize());
+            }
             ++framesDone;
 
             if (mode == RunMode::Screenshot && framesDone >= options.frames) {

@@ -24,6 +24,10 @@ struct WindowAppOptions {
     // and the level stored as the episode's current level.
     std::optional<int> level;
     int episode = 1;
+
+    // The rewarded-video stand-in: its answer and how long its "advert" shows (real seconds).
+    std::string ads = "success";
+    float advertSeconds = 5.0f;
 };
 
 // Exit codes of the window app.

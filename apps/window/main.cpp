@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     app.add_flag("--capture-mouse", options.captureMouse, "hide the cursor and look with the mouse");
     auto* level = app.add_option("--level", options.level, "start as the menu's level button for level N does")
                       ->check(CLI::Range(1, 16));
+    app.add_option("--ads", options.ads, "rewarded-video answer: success, fail or nofill (default success)")
+        ->check(CLI::IsMember({"success", "fail", "nofill"}));
+    app.add_option("--advert-seconds", options.advertSeconds, "how long the stand-in advert shows (default 5)")
+        ->check(CLI::Range(0.0f, 60.0f));
     app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")
         ->check(CLI::PositiveNumber)

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -86,6 +87,13 @@ void PublisherServices::ShowNativeAd() { Log::Info("publisher services: native a
 void PublisherServices::ShowNativeIconAd() { Log::Info("publisher services: native icon advert shown"); }
 
 void PublisherServices::HideBanner() { Log::Info("publisher services: banner advert hidden"); }
+
+std::optional<double> PublisherServices::SecondsUntilNextRewardedAnswer() const {
+    if (pending_.empty() || !engine_) return std::nullopt;
+    double earliest = pending_.front().dueRealTime;
+    for (const PendingRewarded& request : pending_) earliest = std::min(earliest, request.dueRealTime);
+    return std::max(0.0, earliest - engine_->time().UnscaledNow());
+}
 
 void PublisherServices::ShowRewardedVideo(std::string argument) {
     if (!engine_) {

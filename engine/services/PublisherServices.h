@@ -67,6 +67,8 @@ public:
     [[nodiscard]] float rewardedDelaySeconds() const { return delaySeconds_; }
     // Requests still waiting for their answer (a window shows its advert while any is).
     [[nodiscard]] std::size_t PendingRewardedCount() const { return pending_.size(); }
+    // Real seconds until the earliest pending request is answered (0 when it is due), or none.
+    [[nodiscard]] std::optional<double> SecondsUntilNextRewardedAnswer() const;
     // "success", "fail", "nofill".
     [[nodiscard]] static std::optional<RewardedAnswer> ParseRewardedAnswer(std::string_view text);
     [[nodiscard]] static const char* RewardedAnswerName(RewardedAnswer answer);

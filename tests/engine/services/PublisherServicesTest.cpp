@@ -148,12 +148,16 @@ TEST_F(PublisherServicesTest, ARequestMadeWhileAnsweringWaitsForALaterFrame) {
 TEST_F(PublisherServicesTest, TheDelayRunsOnRealTimeWhileTheGameIsFrozen) {
     services_->SetRewardedDelaySeconds(0.5f);
     Eng().time().SetTimeScale(0.0f);
+    EXPECT_FALSE(services_->SecondsUntilNextRewardedAnswer());
     services_->ShowRewardedVideo("GiveHint");
+    EXPECT_NEAR(*services_->SecondsUntilNextRewardedAnswer(), 0.5, 1e-6) << "the advert's countdown";
     RunFor(0.4f);
     EXPECT_TRUE(received_.empty());
     EXPECT_EQ(services_->PendingRewardedCount(), 1u);
+    EXPECT_NEAR(*services_->SecondsUntilNextRewardedAnswer(), 0.1, 0.02);
     RunFor(0.2f);
     ASSERT_EQ(received_.size(), 1u);
+    EXPECT_FALSE(services_->SecondsUntilNextRewardedAnswer()) << "no countdown once answered";
     RunFor(1.0f);
     EXPECT_EQ(received_.size(), 1u);
 }

@@ -125,6 +125,7 @@ TEST(WindowApp, CommandLineAnswersWithoutOpeningAWindow) {
         {{"--size", "1280by720"}, 2, "--size takes WxH"},
         {{"--frames", "5"}, 2, "--screenshot"},
         {{"--windowed", "--fullscreen"}, 2, "excludes"},
+        {{"--ads", "maybe"}, 2, "--ads"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+struct RenderFrame;
+}
+
+namespace hushhouse {
+
+// The stand-in for a rewarded video: a full-screen "advert" with a countdown, drawn over the
+// frame while the publisher services hold an unanswered request.
+void AddAdvertOverlay(engine::RenderFrame& frame, glm::ivec2 drawableSize, double secondsLeft);
+
+}  // namespace hushhouse
