@@ -139,14 +139,18 @@ TEST_F(HudTest, BackKeyPausesUnlessAPanelOwnsIt) {
         for (const auto& [name, object] : panels)
             if (c.panel && name == c.panel) object.Get()->SetActive(true);
         const int adsBefore = LogCount(kNativeAdLine);
+        // The end and pause screens hide some controls themselves when shown: a key that does not
+        // pause leaves the controls as they were.
+        const std::vector<Handle<GameObject>> controls = {hud.HUDITems, hud.joyStick, hud.HintMod,
+                                                          hud.ShowObjectivebtn};
+        std::vector<bool> shownBefore;
+        for (const auto& control : controls) shownBefore.push_back(Shown(control));
 
         PressKey("escape");
         const std::string label = c.panel ? c.panel : "no panel";
         EXPECT_EQ(LogCount(kNativeAdLine) - adsBefore, c.pauses ? 1 : 0) << label;
-        EXPECT_EQ(Shown(hud.HUDITems), !c.pauses) << label;
-        EXPECT_EQ(Shown(hud.joyStick), !c.pauses) << label;
-        EXPECT_EQ(Shown(hud.HintMod), !c.pauses) << label;
-        EXPECT_EQ(Shown(hud.ShowObjectivebtn), !c.pauses) << label;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(Shown(controls[i]), c.pauses ? false : static_cast<bool>(shownBefore[i])) << label << " control " << i;
         if (!c.panel) {
             EXPECT_TRUE(Shown(hud.PauseScreen));
         }
