@@ -14,12 +14,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameStatics.h"
-#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
@@ -170,12 +168,7 @@ void NeighbourController::onLevelFailed() {
     transform().SetEulerAngles({angles.x, transform().eulerAngles().y, angles.z});
     if (HUD* hud = LevelHud()) {
         hud->Invoke("ShowHitOverlay", kHitOverlayDelay);
-        const engine::MethodInfo* fail = hud->Type() ? hud->Type()->FindMethod("LevelFailed") : nullptr;
-        if (fail && fail->arg == engine::ArgKind::Float) {
-            fail->call(*hud, engine::MethodArg{kFailPopupDelay});
-        } else {
-            engine::Log::Warning(Describe() + ": the HUD has no LevelFailed(delay) to fail the level");
-        }
+        hud->LevelFailed(kFailPopupDelay);
     }
     Controller3DExample* mover = nullptr;
     if (const engine::GameObject* target = Target.Get()) {

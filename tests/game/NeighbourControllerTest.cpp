@@ -101,6 +101,8 @@ TEST_F(NeighbourControllerTest, ACatchAfterTheWinPlaysButDoesNotFailTheLevel) {
         RunFor(1.1f);
         EXPECT_EQ(State(), static_cast<int>(Enemy_States::Attack));
         EXPECT_EQ(agent_->enabled(), !c.fails);
+        EXPECT_EQ(hud->IsInvoking("ShowHitOverlay"), c.fails);
+        EXPECT_EQ(hud->IsInvoking("showLevelFailPopup"), c.fails);
     }
 }
 
