@@ -488,6 +488,9 @@ void PhysicsSystem::DispatchEvents() {
         Collider* first = FindCollider(event.first);
         Collider* second = FindCollider(event.second);
         if (!first || !second) continue;
+        // A contact whose collider went off before dispatch (an earlier contact's handler) is gone;
+        // one that goes off while this contact is being told still reaches the other side.
+        if (!first->IsLive() || !second->IsLive()) continue;
         Deliver(event.type, *first, *second);
         Deliver(event.type, *second, *first);
     }
@@ -495,8 +498,9 @@ void PhysicsSystem::DispatchEvents() {
 
 void PhysicsSystem::Deliver(ContactEventType type, Collider& self, Collider& other) {
     for (Component* component : ComponentsOf(*self.gameObject())) {
-        // A handler may have disabled or hidden either side: its contacts are gone then.
-        if (!self.IsLive() || !other.IsLive()) return;
+        // A handler may have hidden either side's object: nothing more is told then. Switching a
+        // collider off (the patrol does it to the waypoint it reached) does not stop the telling.
+        if (!self.gameObject()->activeInHierarchy() || !other.gameObject()->activeInHierarchy()) return;
         switch (type) {
         case ContactEventType::TriggerEnter:
             component->OnTriggerEnter(other);

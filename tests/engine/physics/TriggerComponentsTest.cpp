@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {[](Rig& r) { r.mover->SetParent(r.carrier); }, kEnter},
                      {[](Rig& r) { r.mover->SetParent(nullptr); }, kNone},
                      {[](Rig& r) { MoveTo(r, kOutside); }, kNone}}},
+        TriggerCase{"HandlerSwitchingTheOtherColliderOffStillTellsTheOtherSide", MoverKind::KinematicBody,
+                    {{[](Rig& r) {
+                          r.zoneRecorder->onEnter = [](Collider& other) { other.SetEnabled(false); };
+                          MoveTo(r, kInside);
+                      },
+                      kEnter},
+                     {[](Rig& r) {
+                          r.zoneRecorder->onEnter = nullptr;
+                          MoveTo(r, kOutside);
+                      },
+                      kNone}}},
         TriggerCase{"HandlerHidingTheOtherSideStopsTheRestOfItsDelivery", MoverKind::KinematicBody,
                     {{[](Rig& r) {
                           r.zoneRecorder->onEnter = [](Collider& other) { other.gameObject()->SetActive(false); };
