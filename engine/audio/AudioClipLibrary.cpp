@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -25,14 +26,7 @@ bool IsSafeName(const std::string& name) {
 AudioClipLibrary::AudioClipLibrary(std::string contentRoot)
     : contentRoot_(contentRoot.empty() ? DefaultContentRoot() : std::move(contentRoot)) {}
 
-std::string AudioClipLibrary::DefaultContentRoot() {
-    if (const char* env = std::getenv("HH_CONTENT_DIR"); env && *env) return env;
-#ifdef HH_SOURCE_DIR
-    return std::string(HH_SOURCE_DIR) + "/content";
-#else
-    return "content";
-#endif
-}
+std::string AudioClipLibrary::DefaultContentRoot() { return engine::DefaultContentRoot(); }
 
 void AudioClipLibrary::SetContentRoot(std::string contentRoot) {
     contentRoot_ = contentRoot.empty() ? DefaultContentRoot() : std::move(contentRoot);

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/core/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
@@ -27,14 +28,7 @@
 
 namespace engine {
 
-std::string Runtime::DefaultContentRoot() {
-    if (const char* env = std::getenv("HH_CONTENT_DIR"); env && *env) return env;
-#ifdef HH_SOURCE_DIR
-    return std::string(HH_SOURCE_DIR) + "/content";
-#else
-    return "content";
-#endif
-}
+std::string Runtime::DefaultContentRoot() { return engine::DefaultContentRoot(); }
 
 Runtime::Runtime(RuntimeOptions options)
     : loader_(options.contentRoot.empty() ? DefaultContentRoot() : options.contentRoot),
