@@ -52,12 +52,19 @@ def enemy():
                       "#FF3020", "#E02010")
     die = kid_model("DieMode", False, "#4A2A50", "#3A1840", "#201020", "#100810",
                     "#FFB040", "#A04000")
+    # Sight: a 7 m sphere on an untagged child of its own (on the root it would be the collider
+    # that waypoints, doors and zones meet), with the eyes at 1.3 m.
+    sight = {"id": "line-of-sight", "name": "LineOfSight", "layer": "Enemy",
+             "components": [{"type": "LineOfSight", "isMom": False, "pointForRaycast": "@eyes",
+                             "alertComp": "@alert"},
+                            {"type": "SphereCollider", "isTrigger": True, "radius": 7}],
+             "children": [{"id": "eyes", "name": "Eyes", "transform": {"position": [0, 1.3, 0]}}]}
     model = {"id": "model", "name": "Model", "layer": "Enemy",
              "components": [{"type": "Animator", "controller": "EnemyController"}],
              "children": [simple, ghost, die]}
     alert = {"id": "alert", "name": "alert", "tag": "alert", "layer": "Enemy",
              "components": [{"type": "AlertComponent", "chaseSound": "@chase-sound",
-                             "detectionSound": "@detection-sound"}],
+                             "detectionSound": "@detection-sound", "footSteps": "@enemy"}],
              "children": [
                  # shown when he spots the player
                  {"id": "detection-sound", "name": "DetectionSound", "active": False,
@@ -75,15 +82,14 @@ def enemy():
             # The collider that waypoints, doors and zones meet (the agent makes it a body).
             {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
             {"type": "AudioSource", "spatialBlend": 1.0, "maxDistance": 20},
-            {"type": "NeighbourController"},
+            # Its revive positions and the player's rig are scene objects, set by the scene.
+            {"type": "NeighbourController", "myLineOfSight": "@line-of-sight", "alert": "@alert"},
             {"type": "WayPointMovement", "Obj": "@model", "SimpleMode": "@simplemode",
              "GhostMode": "@ghostmode", "DieMode": "@diemode"},
-            # Its "Neighbor" (this object's patrol) is set by the scene: a template cannot name
-            # its own root.
-            {"type": "EnemyAnimationController", "animatorController": "@model", "Obj": "@model",
-             "alerComp": "@alert"},
+            {"type": "EnemyAnimationController", "animatorController": "@model", "Neighbor": "@enemy",
+             "Obj": "@model", "alerComp": "@alert"},
         ],
-        "children": [model, alert]}}
+        "children": [model, alert, sight]}}
 
 
 def player():
@@ -113,11 +119,18 @@ def player():
     return {"object": {
         "id": "player", "name": "Player", "tag": "Player", "layer": "Player",
         "components": [
+            # The mover lifts the capsule by stepOffset before it slides and does not retry
+            # without the lift when the lifted capsule meets a lintel: 1.8 m plus the step
+            # and the skin must stay under the 2.2 m doorways.
             {"type": "CharacterController", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0],
-             "stepOffset": 0.35, "slopeLimit": 45},
+             "stepOffset": 0.2, "slopeLimit": 45},
             # Footsteps: switched on and off by the movement component.
             {"type": "AudioSource", "clip": "footstep", "loop": True, "playOnAwake": False,
              "enabled": False},
+            {"type": "Controller3DExample", "movementSpeed": 3, "mainCamera": "@main-camera"},
+            {"type": "PlayerController", "myController3D": "@player",
+             "myCameraFollowExample": "@main-camera",
+             "pointForMyRaycast": "@raycast-point"},
         ],
         "children": [
             body,

@@ -70,7 +70,9 @@ def hiding_spot(ident, name, centre, hide_at):
     offset = [round(h - c, 3) for h, c in zip(hide_at, centre)]
     return {"id": ident.lower(), "name": f"{ident}_{name}",
             "transform": {"position": list(centre)},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2, 3, 2]}],
+            "components": [{"type": "PlayerCheck", "hidePos": "@" + ident.lower() + "-pos",
+                            "hideBtn": "/HUD/HideModule/HideHolder/HideBtn", "TutorialPanel": "/HUD/hideTutorial"},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [2, 3, 2]}],
             "children": [{"id": ident.lower() + "-pos", "name": "hidePos",
                           "transform": {"position": offset}}]}
 
@@ -79,29 +81,108 @@ def inner_house():
     spots = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] != "HP13"]
     return {"id": "inner-house", "name": "InnerHouse",
             "children": [
-                {"id": "furniture", "name": "Furniture", "template": "prefabs/inner-house.json"},
+                {"name": "Furniture", "template": "prefabs/inner-house.json"},
                 {"id": "inner-lights", "name": "InteriorLights",
                  "children": [light(*l) for l in INTERIOR_LIGHTS]},
                 {"id": "inner-hiding", "name": "HidingPlaces", "children": spots}]}
+
+
+SOUND_CLIPS = {
+    "buttonClick": "click", "FOOTSTEP": "footstep", "DOOR_OPEN": "door_open", "SCREAM": "scream",
+    "OPEN_DOOR": "door_open", "CLOSE_DOOR": "door_close", "HIDE": "hide", "UNHIDE": "unhide",
+    "GRAVESOUND": "grave", "CARDCOLLECTION": "key_pickup", "DOORLOCK": "door_locked",
+    "RUNNING": "running", "NEARNEIGHBOUR": "near_neighbour", "UNLOCKINGWITHKEY": "unlock",
+    "STUNGUN": "stun_zap", "MISSTPIN": "miss_pin", "BEEPER": "beeper", "MAIN_GATE": "gate",
+}
+
+
+def sound_manager():
+    # efxSource is the first source on the manager's own object, so that stopping the running
+    # sound (which stops that first source) stops what efxSource plays.
+    fields = {"type": "SoundManager", "efxSource": "@sound-manager", "FootStepSound": "@footsteps"}
+    fields.update(SOUND_CLIPS)
+    return {"id": "sound-manager", "name": "SoundManager",
+            "components": [{"type": "AudioSource", "playOnAwake": False}, fields],
+            "children": [{"id": "footsteps", "name": "FootStepSound",
+                          "components": [{"type": "AudioSource", "clip": "footstep",
+                                          "playOnAwake": False}]}]}
+
+
+def manager():
+    spawner = {"type": "LevelSpawner",
+               "levelEp1": [f"@level{n:02d}" for n in range(1, 17)],
+               "scaryChild": "/Neighbor", "Player": "/Player", "playerCam": "/Player/PlayerCam",
+               "innerHouseElements": "@inner-house"}
+    spawner["inventory"] = "@inventory"
+    game_manager = {"type": "GameManagerScript", "player": "/Player", "neighbor": "/Neighbor",
+                    "HUD": "/HUD", "joyStick": "/HUD/joyStickControl/joyStick", "HintMod": "/HUD/HintMod",
+                    "hideBtn": "/HUD/HideModule/HideHolder/HideBtn"}
+    return {"id": "manager", "name": "Manager", "tag": "Manager",
+            "components": [spawner, game_manager, {"type": "TargetFrameRate", "FrameRate": 60}]}
+
+
+def hud():
+    """The HUD prefab, with what only the scene knows: the player, the enemy, the hide button's
+    action, and the hint manager on its own child tagged "Hint"."""
+    hint = {"id": "hint", "name": "Hint", "tag": "Hint",
+            "components": [{"type": "HintManager", "obj": "/HUD/HintMod",
+                            "instructionBar": "/HUD/Hintbar", "InstructionText": "/HUD/Hintbar/InstructionText",
+                            "offIcon": "/HUD/Hintbar/offIcon", "onIcon": "/HUD/Hintbar/onIcon",
+                            "hintBtn": "/HUD/HintMod/hintBtn", "hintDisableBtn": "/HUD/HintMod/hintDisableBtn",
+                            "hintHighlightBtn": "/HUD/HintMod/hintHighlightBtn",
+                            "hintsQuantity": "/HUD/HintMod/hintsQuantity"}]}
+    return {"name": "HUD", "template": "prefabs/hud.json",
+            "components": [{"type": "HUD", "player": "/Player", "scaryChild": "/Neighbor",
+                            "hintmanager": "@hint"}],
+            "overrides": {"HideModule/HideHolder/HideBtn": {"components": [
+                {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
+                                                "component": "GameManagerScript"}]}]}},
+            "children": [hint]}
+
+
+def inventory():
+    return {"id": "inventory", "name": "Inventory", "tag": "Inventory",
+            "components": [{"type": "Inventory", "hud": "/HUD"}]}
+
+
+def level_templates():
+    return [{"id": f"level{n:02d}", "name": f"Level{n:02d}", "template": f"prefabs/levels/level{n:02d}.json"}
+            for n in range(1, 17)]
 
 
 def scene():
     garden_spot = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] == "HP13"]
     objects = [
         environment(),
-        {"id": "house", "name": "House", "template": "prefabs/house.json"},
+        {"name": "House", "template": "prefabs/house.json"},
+        {"name": "Doors", "template": "prefabs/doors.json"},
         inner_house(),
         {"id": "garden-hiding", "name": "GardenHidingPlace", "children": garden_spot},
         {"id": "outdoor-lights", "name": "OutdoorLights",
          "children": [light(*l) for l in OUTDOOR_LIGHTS]},
-        {"id": "player", "name": "Player", "template": "prefabs/player.json",
-         "transform": {"position": [0, 0, 10], "rotation": [0, 180, 0]}},
-        # A template cannot name its own root, so the enemy's self-references are set here.
-        {"id": "enemy", "name": "Neighbor", "template": "prefabs/enemy.json",
-         "transform": {"position": [0, 0, 1]},
-         "components": [{"type": "EnemyAnimationController", "Neighbor": "@enemy"}]},
+        # Template instances carry no id of their own (an instance id would hide the template
+        # root's id from the template's own references); the scene names them by path.
+        {"name": "Player", "template": "prefabs/player.json",
+         "transform": {"position": [0, 0, 10], "rotation": [0, 180, 0]},
+         "components": [
+             {"type": "Controller3DExample", "MovementJoystick": "/HUD/joyStickControl/joyStick"},
+             {"type": "PlayerController", "myCNControl": "/HUD/joyStickControl/joyStick",
+              "hintManager": "@hint"}],
+         "overrides": {"PlayerCam/Main Camera": {"components": [
+             {"type": "CameraFollowExample", "RotateJoystick": "/HUD/joyStickControl/CNControlCamera"}]}}},
+        {"name": "Neighbor", "template": "prefabs/enemy.json", "transform": {"position": [0, 0, 1]},
+         "components": [{"type": "NeighbourController", "playerCam": "/Player/PlayerCam",
+                         "childRevivePosition": "@revive-1", "childRevivePosition2": "@revive-2"}]},
+        # Where a revive puts the enemy: just outside the main gate (levels up to 9), in the
+        # front yard (levels 10 on).
+        {"id": "revive-1", "name": "ChildRevivePosition", "transform": {"position": [0, 0, -19.5]}},
+        {"id": "revive-2", "name": "ChildRevivePosition2", "transform": {"position": [0, 0, -12.0]}},
+        manager(),
+        hud(),
+        inventory(),
+        sound_manager(),
     ]
-    return {"scene": "GamePlay", "objects": objects}
+    return {"scene": "GamePlay", "objects": objects, "templates": level_templates()}
 
 
 def write(path, data):
