@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-struct ActionSpec {
+struct ActionSignature {
     const char* name;
     int minArgs;
     int maxArgs;
     int numericArgs;  // how many leading arguments must be numbers (-1: all when the count is max)
 };
 
-constexpr ActionSpec kSpecs[] = {
+constexpr ActionSignature kSignatures[] = {
     {"stick", 2, 2, 2}, {"look", 3, 3, 3}, {"tap", 1, 1, 0}, {"key", 1, 1, 0},
     {"click", 1, 1, 0}, {"walkto", 1, 2, -1}, {"lookat", 1, 1, 0},
 };
@@ -75,7 +75,7 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
 const std::vector<std::string>& InputScript::KnownActions() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const auto& spec : kSpecs) n.emplace_back(spec.name);
+        for (const auto& entry : kSignatures) n.emplace_back(entry.name);
         return n;
     }();
     return names;
@@ -118,22 +118,22 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
         action.action = tokens[next];
         action.args.assign(tokens.begin() + static_cast<std::ptrdiff_t>(next + 1), tokens.end());
 
-        const ActionSpec* spec = nullptr;
-        for (const auto& s : kSpecs)
-            if (action.action == s.name) spec = &s;
-        if (!spec) {
+        const ActionSignature* signature = nullptr;
+        for (const auto& s : kSignatures)
+            if (action.action == s.name) signature = &s;
+        if (!signature) {
             std::string known;
             for (const auto& n : KnownActions()) known += (known.empty() ? "" : ", ") + n;
             return fail("unknown action '" + action.action + "' (known: " + known + ")");
         }
         const int count = static_cast<int>(action.args.size());
-        if (count < spec->minArgs || count > spec->maxArgs) {
+        if (count < signature->minArgs || count > signature->maxArgs) {
             return fail("'" + action.action + "' takes " +
-                        (spec->minArgs == spec->maxArgs ? std::to_string(spec->minArgs)
-                                                        : std::to_string(spec->minArgs) + " or " + std::to_string(spec->maxArgs)) +
+                        (signature->minArgs == signature->maxArgs ? std::to_string(signature->minArgs)
+                                                        : std::to_string(signature->minArgs) + " or " + std::to_string(signature->maxArgs)) +
                         " argument(s), got " + std::to_string(count));
         }
-        const int numeric = spec->numericArgs == -1 ? (count == spec->maxArgs ? count : 0) : spec->numericArgs;
+        const int numeric = signature->numericArgs == -1 ? (count == signature->maxArgs ? count : 0) : signature->numericArgs;
         for (int i = 0; i < numeric; ++i)
             if (!IsNumber(action.args[static_cast<std::size_t>(i)]))
                 return fail("'" + action.action + "' argument " + std::to_string(i + 1) + " must be a number, got '" +
