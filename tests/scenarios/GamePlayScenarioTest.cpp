@@ -6,13 +6,24 @@
 
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+using testing_support::RunProcess;
 using testing_support::TempDir;
 
 namespace {
+
+// Index of the first line at or after FROM that contains TEXT; lines.size() when none does.
+size_t FindLine(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+}
 
 struct Spot {
     const char* name;
@@ -36,16 +47,36 @@ const std::vector<Spot> kSpots = {
     {"pool bottom", {5, -1.4, 19}},      {"pool far side", {11, -1.4, 23.5}}, {"deck chair", {14.5, 0, 18.8}},
 };
 
+const char* const kHouseObjects = R"(
+    {"name": "House", "template": "prefabs/house.json"},
+    {"name": "InnerHouse", "children": [{"name": "Furniture", "template": "prefabs/inner-house.json"}]})";
+
+// Static stand-ins for what the player can never pass: the main gate and the front door (the
+// player gets no buttons for them), the steel door and the trapdoor hatch (opened only by level
+// pieces), and the crypt wall.
+const char* const kShutDoors = R"(,
+    {"name": "ShutGate", "layer": "House", "transform": {"position": [0, 1.2, -17], "scale": [3.2, 2.4, 0.2]},
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "ShutFrontDoor", "layer": "House", "transform": {"position": [0, 1.1, -9], "scale": [1.6, 2.2, 0.2]},
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "ShutSteelDoor", "layer": "House", "transform": {"position": [-8, -1.9, 5], "scale": [1.4, 2.2, 0.2]},
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "ShutHatch", "layer": "House", "transform": {"position": [-10.2, -0.05, 8.4], "scale": [1.6, 0.1, 3.8]},
+     "components": [{"type": "BoxCollider"}]},
+    {"name": "CryptWall", "layer": "House", "transform": {"position": [-4, -1.6, 3.5], "scale": [0.2, 2.8, 3.2]},
+     "components": [{"type": "BoxCollider"}]})";
+
 // Loads the house shell and its furniture alone (engine types only) and bakes their mesh.
 class HouseNavigation : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Load(""); }
+
+    void Load(const std::string& extraObjects) {
         engine::RuntimeOptions options;
         options.dataDirOption = data_.path();
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
-        const std::string scene = data_.File("HouseOnly.json", R"({"scene": "HouseOnly", "objects": [
-            {"name": "House", "template": "prefabs/house.json"},
-            {"name": "InnerHouse", "children": [{"name": "Furniture", "template": "prefabs/inner-house.json"}]}]})");
+        const std::string scene = data_.File("HouseOnly.json", std::string(R"({"scene": "HouseOnly", "objects": [)") +
+                                                                   kHouseObjects + extraObjects + "]}");
         ASSERT_TRUE(runtime_->LoadSceneFile(scene));
         navigation_ = runtime_->engine().GetModule<engine::NavigationSystem>();
         ASSERT_NE(navigation_, nullptr);
@@ -113,6 +144,108 @@ TEST_F(HouseNavigation, TheStairsJoinTheirFloorsDirectly) {
         EXPECT_EQ(path.status, engine::NavPathStatus::Complete) << c.what;
         EXPECT_LT(path.Length(), c.atMost) << c.what;
     }
+}
+
+struct LevelGoal {
+    int level = 0;
+    glm::vec3 start{0.0f}, endCentre{0.0f}, endSize{0.0f};
+};
+
+glm::vec3 Vec3(const nlohmann::json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
+
+// The player's start and the win trigger of a level template (both children of its root, which
+// stands at the origin).
+LevelGoal ReadLevel(int level) {
+    char name[64];
+    std::snprintf(name, sizeof(name), "/prefabs/levels/level%02d.json", level);
+    std::ifstream in(engine::Runtime::DefaultContentRoot() + name);
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    LevelGoal goal;
+    goal.level = level;
+    for (const auto& child : doc["object"]["children"]) {
+        if (child["name"] == "PlayerStartPosition") goal.start = Vec3(child["transform"]["position"]);
+        if (child["name"] != "End") continue;
+        goal.endCentre = Vec3(child["transform"]["position"]);
+        for (const auto& c : child["components"])
+            if (c["type"] == "BoxCollider") goal.endSize = Vec3(c["size"]);
+    }
+    return goal;
+}
+
+class LevelGoals : public HouseNavigation {
+protected:
+    void SetUp() override { Load(kShutDoors); }
+};
+
+TEST_F(LevelGoals, EveryLevelsWinTriggerCanBeWalkedToFromItsStartPastOnlyDoorsThePlayerOpens) {
+    for (int level = 1; level <= 16; ++level) {
+        const LevelGoal goal = ReadLevel(level);
+        ASSERT_GT(goal.endSize.x, 0.0f) << "level " << level << " has no win trigger";
+        // Some spot of the trigger's floor must be reachable (the trigger may reach past a wall
+        // or over furniture); standing there, the capsule meets the trigger.
+        const glm::vec3 lo = goal.endCentre - goal.endSize * 0.5f, hi = goal.endCentre + goal.endSize * 0.5f;
+        bool reached = false;
+        for (float x = lo.x + 0.1f; x < hi.x && !reached; x += 0.25f) {
+            for (float z = lo.z + 0.1f; z < hi.z && !reached; z += 0.25f) {
+                engine::NavPath path;
+                if (!navigation_->CalculatePath(goal.start, {x, lo.y, z}, path)) continue;
+                if (path.status != engine::NavPathStatus::Complete) continue;
+                const glm::vec3 last = path.corners.back();
+                reached = std::abs(last.y - lo.y) < 1.0f && last.x >= lo.x && last.x <= hi.x && last.z >= lo.z &&
+                          last.z <= hi.z;
+            }
+        }
+        EXPECT_TRUE(reached) << "level " << level << ": no spot of the win trigger can be walked to from the start";
+    }
+}
+
+// Level 8 played through the headless runner: the player opens the bedroom door and hides in the
+// wardrobe; the enemy patrols the south of the house, and its first encounter walks it to the
+// wardrobe; once it has gone back to its route the player comes out, opens the bathroom door
+// and walks into the win trigger at the shower.
+TEST(GamePlayScenario, LevelEightHidingFromTheEncounterThenWalkingToTheShowerWins) {
+    TempDir dir("gameplay-l8");
+    const std::string script = dir.File("level8.txt", R"script(# wait for the level to settle, then into the bedroom
+8 walkto 0.8 8
+on "walkto reached (0.800000, 8.000000)" tap doorOpenButton
+on "input: tap doorOpenButton (line 3)" walkto 9.2 5.8
+on "walkto reached (9.200000, 5.800000)" tap HideBtn
+# out again once the encounter has come and gone
+130 tap HideBtn
+133 walkto 7 6.2
+on "walkto reached (7.000000, 6.200000)" tap doorOpenButton
+on "input: tap doorOpenButton (line 9)" walkto 9.3 0.9
+)script");
+    const std::string win = "publisher services: native advert shown";
+    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "8", "--seconds", "220", "--until", win,
+                                           "--data-dir", dir.path(), "--input", script});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<std::string> lines = r.Lines();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("LevelFail"), std::string::npos) << line;
+    }
+
+    // The level starts and the enemy walks its route (an arrival turns its looking on).
+    const size_t start = FindLine(lines, "LevelSpawner: level 8 of episode 1");
+    ASSERT_LT(start, lines.size()) << r.output;
+    ASSERT_LT(FindLine(lines, "Startttt", start), lines.size()) << r.output;
+    // Hiding: the enemy stops looking for the player.
+    const size_t inWardrobe = FindLine(lines, "input: walkto reached (9.200000, 5.800000)", start);
+    const size_t stopped = FindLine(lines, "Stopppp", inWardrobe);
+    const size_t hidden = FindLine(lines, "Player Has been in hide state", stopped);
+    ASSERT_LT(hidden, lines.size()) << r.output;
+    // The encounter walks the enemy to the player's spot; only its arrival there hands the enemy
+    // back to its route, whose next waypoint turns its looking on again while the player hides.
+    const size_t encounter = FindLine(lines, "Encounter Started Enemy Is coming.", hidden);
+    const size_t unhide = FindLine(lines, "input: tap HideBtn (line 7)", encounter);
+    ASSERT_LT(unhide, lines.size()) << r.output;
+    EXPECT_LT(FindLine(lines, "Startttt", encounter), unhide) << r.output;
+    // Out of hiding, to the shower, and the level is won.
+    const size_t out = FindLine(lines, "Alert Component Value is False", unhide);
+    const size_t atShower = FindLine(lines, "input: walkto reached (9.300000, 0.900000)", out);
+    ASSERT_LT(atShower, lines.size()) << r.output;
+    EXPECT_LT(FindLine(lines, win, atShower), lines.size()) << r.output;
 }
 
 }  // namespace

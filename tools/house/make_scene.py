@@ -77,6 +77,19 @@ def hiding_spot(ident, name, centre, hide_at):
                           "transform": {"position": offset}}]}
 
 
+def crypt_wall():
+    """The panel that closes the crypt niche (x = -4, z 2..5) in the basement; level 5 removes
+    it. A kinematic body keeps it out of the navigation bake, so the mesh reaches into the crypt
+    once it is gone."""
+    return {"id": "crypt-wall", "name": "CryptWall", "layer": "House",
+            "transform": {"position": [-4.0, -1.6, 3.5]},
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [{"name": "CryptWallPanel", "layer": "House",
+                          "transform": {"scale": [0.2, 2.8, 3.2]},
+                          "components": [{"type": "MeshRenderer", "color": "#6A6458"},
+                                         {"type": "BoxCollider"}]}]}
+
+
 def inner_house():
     spots = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] != "HP13"]
     return {"id": "inner-house", "name": "InnerHouse",
@@ -156,6 +169,7 @@ def scene():
         environment(),
         {"name": "House", "template": "prefabs/house.json"},
         {"name": "Doors", "template": "prefabs/doors.json"},
+        crypt_wall(),
         inner_house(),
         {"id": "garden-hiding", "name": "GardenHidingPlace", "children": garden_spot},
         {"id": "outdoor-lights", "name": "OutdoorLights",
