@@ -33,10 +33,10 @@ HATCH_X = (-11.0, -9.5)
 COLOURS = {
     "grass": "#1F2E1C",
     "path": "#3A3A36",
-    "floor": "#4A3B2C",        # wooden floors
+    "floor": "#45372A",        # wooden floors
     "tiles": "#4C5258",        # kitchen, bathroom
     "concrete": "#3E3F42",     # garage, basement
-    "wall": "#77705F",         # inside walls
+    "wall": "#69634F",         # inside walls
     "outer": "#5A5A60",        # outside walls
     "ceiling": "#2E2C2A",
     "roof": "#24262C",
