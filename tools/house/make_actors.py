@@ -58,8 +58,9 @@ def enemy():
              "components": [{"type": "LineOfSight", "isMom": False, "pointForRaycast": "@eyes",
                              "alertComp": "@alert"},
                             {"type": "SphereCollider", "isTrigger": True, "radius": 7}],
-             "children": [{"id": "eyes", "name": "Eyes", "transform": {"position": [0, 1.3, 0]}}]}
-    model = {"id": "model", "name": "Model", "layer": "Enemy",
+             "children": [{"id": "eyes", "name": "pointForRaycast", "transform": {"position": [0, 1.3, 0]}}]}
+    # The visible model: the patrol's and the animation controller's "Obj", animated in place.
+    model = {"id": "model", "name": "Obj", "layer": "Enemy",
              "components": [{"type": "Animator", "controller": "EnemyController"}],
              "children": [simple, ghost, die]}
     alert = {"id": "alert", "name": "alert", "tag": "alert", "layer": "Enemy",
@@ -67,11 +68,11 @@ def enemy():
                              "detectionSound": "@detection-sound", "footSteps": "@enemy"}],
              "children": [
                  # shown when he spots the player
-                 {"id": "detection-sound", "name": "DetectionSound", "active": False,
+                 {"id": "detection-sound", "name": "detectionSound", "active": False,
                   "components": [{"type": "AudioSource", "clip": "scream", "playOnAwake": True,
                                   "spatialBlend": 1.0, "maxDistance": 25}]},
                  # the one source that plays while he chases
-                 {"id": "chase-sound", "name": "ChaseMusic", "tag": "DangerSound",
+                 {"id": "chase-sound", "name": "chaseSound", "tag": "DangerSound",
                   "components": [{"type": "AudioSource", "clip": "heartbeat", "loop": True,
                                   "playOnAwake": False, "volume": 0.8}]}]}
     return {"object": {
@@ -95,7 +96,7 @@ def enemy():
 def player():
     # The main camera sees every layer but the player's own ("Player", layer 9).
     everything_but_player = -1 & ~(1 << 9)
-    camera = {"id": "main-camera", "name": "Main Camera", "tag": "MainCamera",
+    camera = {"id": "main-camera", "name": "mainCamera", "tag": "MainCamera",
               "components": [
                   {"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
                    "farClipPlane": 90, "cullingMask": everything_but_player,

@@ -352,7 +352,7 @@ def leaf(ident, name, hinge_x, length, height, colour, towards_plus_x=True):
             "transform": {"position": [hinge_x, 0, 0]},
             "components": [{"type": "BoxCollider", "center": [sign * length / 2, height / 2, 0],
                             "size": [length, height, LEAF_T]}],
-            "children": [{"name": name + "Panel", "layer": "House",
+            "children": [{"name": "Panel", "layer": "House",
                           "transform": {"position": [sign * length / 2, height / 2, 0],
                                         "scale": [length, height, LEAF_T]},
                           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}]}
@@ -363,11 +363,11 @@ def door_object(ident, name, centre, width, into, double=False, key=False, heigh
     w = width
     if double:
         half = w / 2 - HINGE_INSET
-        leaves = [leaf(ident + "-left", name + "LeafL", -w / 2 + HINGE_INSET, half, height, colour),
-                  leaf(ident + "-right", name + "LeafR", w / 2 - HINGE_INSET, half, height, colour,
+        leaves = [leaf(ident + "-left", "doorPivot", -w / 2 + HINGE_INSET, half, height, colour),
+                  leaf(ident + "-right", "doorPivot2", w / 2 - HINGE_INSET, half, height, colour,
                        towards_plus_x=False)]
     else:
-        leaves = [leaf(ident + "-leaf", name + "Leaf", -w / 2 + HINGE_INSET, w - 2 * HINGE_INSET,
+        leaves = [leaf(ident + "-leaf", "doorPivot", -w / 2 + HINGE_INSET, w - 2 * HINGE_INSET,
                        height, colour)]
     manual = {"type": "DoorManual", "key": key, "doorPivot": "@" + leaves[0]["id"],
               "doorOpeningValue": [0, -90, 0], "doorClosingValue": [0, 0, 0]}
@@ -392,11 +392,11 @@ def hatch():
     length = HATCH_FOOT_Z - HATCH_TOP_Z
     mid_z = (HATCH_TOP_Z + HATCH_FOOT_Z) / 2
     width = x1 - (x0 + 0.1)
-    frame_leaf = {"id": "d19-leaf", "name": "TrapdoorHatchLeaf", "layer": "House",
+    frame_leaf = {"id": "d19-leaf", "name": "doorPivot", "layer": "House",
                   # frame axes: x east, y north (the hinge), z down; the top face lies at y = 0
                   "components": [{"type": "BoxCollider", "center": [width / 2, 0, LEAF_T / 2],
                                   "size": [width, length, LEAF_T]}],
-                  "children": [{"name": "TrapdoorHatchPanel", "layer": "House",
+                  "children": [{"name": "Panel", "layer": "House",
                                 "transform": {"position": [width / 2, 0, LEAF_T / 2],
                                               "scale": [width, length, LEAF_T]},
                                 "components": [{"type": "MeshRenderer", "color": COLOURS["wood"]}]}]}

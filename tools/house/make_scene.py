@@ -131,7 +131,8 @@ def manager():
                     "HUD": "/HUD", "joyStick": "/HUD/joyStickControl/joyStick", "HintMod": "/HUD/HintMod",
                     "hideBtn": "/HUD/HideModule/HideHolder/HideBtn"}
     return {"id": "manager", "name": "Manager", "tag": "Manager",
-            "components": [spawner, game_manager, {"type": "TargetFrameRate", "FrameRate": 60}]}
+            "components": [spawner, game_manager, {"type": "TargetFrameRate", "FrameRate": 60},
+                           {"type": "GameScene"}]}
 
 
 def hud():
@@ -182,15 +183,15 @@ def scene():
              {"type": "Controller3DExample", "MovementJoystick": "/HUD/joyStickControl/joyStick"},
              {"type": "PlayerController", "myCNControl": "/HUD/joyStickControl/joyStick",
               "hintManager": "@hint"}],
-         "overrides": {"PlayerCam/Main Camera": {"components": [
+         "overrides": {"PlayerCam/mainCamera": {"components": [
              {"type": "CameraFollowExample", "RotateJoystick": "/HUD/joyStickControl/CNControlCamera"}]}}},
         {"name": "Neighbor", "template": "prefabs/enemy.json", "transform": {"position": [0, 0, 1]},
          "components": [{"type": "NeighbourController", "playerCam": "/Player/PlayerCam",
                          "childRevivePosition": "@revive-1", "childRevivePosition2": "@revive-2"}]},
         # Where a revive puts the enemy: just outside the main gate (levels up to 9), in the
         # front yard (levels 10 on).
-        {"id": "revive-1", "name": "ChildRevivePosition", "transform": {"position": [0, 0, -19.5]}},
-        {"id": "revive-2", "name": "ChildRevivePosition2", "transform": {"position": [0, 0, -12.0]}},
+        {"id": "revive-1", "name": "childRevivePosition", "transform": {"position": [0, 0, -19.5]}},
+        {"id": "revive-2", "name": "childRevivePosition2", "transform": {"position": [0, 0, -12.0]}},
         manager(),
         hud(),
         inventory(),
