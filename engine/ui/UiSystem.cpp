@@ -238,19 +238,9 @@ void UiSystem::RoutePointerUp(int id, glm::vec2 position) {
     if (state.dragging) Send<DragHandler>(state.drag.Get(), [&data](DragHandler& h) { h.OnEndDrag(data); });
 }
 
-void UiSystem::OnLayout() {
-    const float realSeconds = engine_ ? engine_->time().UnscaledDeltaTime() : 0.0f;
-    std::vector<Node> nodes;
-    Collect(nodes);
-    for (const Node& node : nodes)
-        for (LayoutGroup* group : node.object->GetComponents<LayoutGroup>())
-            if (group->IsLive()) group->LayoutIfNeeded();
-    Collect(nodes);
-    for (const Node& node : nodes)
-        for (ScrollRect* scroll : node.object->GetComponents<ScrollRect>())
-            if (scroll->IsLive()) scroll->UpdateScroll(realSeconds);
-
+void UiSystem::SyncTransforms() {
     // The transforms mirror the layout: world positions of UI objects are screen pixels.
+    std::vector<Node> nodes;
     Collect(nodes);
     for (const Node& node : nodes) {
         if (node.isCanvasRoot) {
@@ -264,6 +254,27 @@ void UiSystem::OnLayout() {
             node.rect->SyncTransform(node.frame.pivotPoint - node.parentPivot);
         }
     }
+}
+
+void UiSystem::OnSceneLoaded() {
+    // Before the new scene's first start steps, so a tween begun there starts from the laid-out
+    // position rather than from an element's unsynced transform.
+    SyncTransforms();
+}
+
+void UiSystem::OnLayout() {
+    const float realSeconds = engine_ ? engine_->time().UnscaledDeltaTime() : 0.0f;
+    std::vector<Node> nodes;
+    Collect(nodes);
+    for (const Node& node : nodes)
+        for (LayoutGroup* group : node.object->GetComponents<LayoutGroup>())
+            if (group->IsLive()) group->LayoutIfNeeded();
+    Collect(nodes);
+    for (const Node& node : nodes)
+        for (ScrollRect* scroll : node.object->GetComponents<ScrollRect>())
+            if (scroll->IsLive()) scroll->UpdateScroll(realSeconds);
+
+    SyncTransforms();
 
     for (int round = 0; round < kMaxRebuildRounds; ++round) {
         bool any = false;

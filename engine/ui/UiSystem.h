@@ -36,6 +36,9 @@ public:
     void OnAdded(Engine& engine) override;
     void OnInput() override;
     void OnLayout() override;
+    void OnSceneLoaded() override;
+    // Writes every live element's layout into its transform (also done by the layout pass).
+    void SyncTransforms();
     void OnRender() override;
     void OnGui() override;
     void OnSceneUnloading() override;
