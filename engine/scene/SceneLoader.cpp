@@ -140,7 +140,10 @@ public:
         // Ids inside the template are scoped by the instance id; references to them follow.
         std::set<std::string> innerIds;
         CollectIds(base, innerIds);
-        RescopeIds(base, innerIds, instanceId);
+        // The template's root becomes the instance itself: its id and references to it take the
+        // instance id; every other id is scoped under it.
+        const std::string rootId = base.contains("id") && base["id"].is_string() ? base["id"].get<std::string>() : "";
+        RescopeIds(base, innerIds, instanceId, rootId);
 
         // Overrides: this entry's own keys on the root, component fields merged by type.
         for (auto it = entry.begin(); it != entry.end(); ++it) {
@@ -189,21 +192,27 @@ public:
             for (const auto& c : object["children"]) CollectIds(c, ids);
     }
 
-    static void RescopeValue(json& value, const std::set<std::string>& ids, const std::string& prefix) {
+    static std::string Scoped(const std::string& id, const std::string& prefix, const std::string& rootId) {
+        return id == rootId ? prefix : prefix + "/" + id;
+    }
+
+    static void RescopeValue(json& value, const std::set<std::string>& ids, const std::string& prefix,
+                             const std::string& rootId) {
         if (value.is_string()) {
             const std::string& s = value.get_ref<const std::string&>();
-            if (s.size() > 1 && s[0] == '@' && ids.count(s.substr(1))) value = "@" + prefix + "/" + s.substr(1);
+            if (s.size() > 1 && s[0] == '@' && ids.count(s.substr(1))) value = "@" + Scoped(s.substr(1), prefix, rootId);
         } else if (value.is_array() || value.is_object()) {
-            for (auto& element : value) RescopeValue(element, ids, prefix);
+            for (auto& element : value) RescopeValue(element, ids, prefix, rootId);
         }
     }
 
-    static void RescopeIds(json& object, const std::set<std::string>& ids, const std::string& prefix) {
+    static void RescopeIds(json& object, const std::set<std::string>& ids, const std::string& prefix,
+                           const std::string& rootId) {
         if (!object.is_object()) return;
-        if (object.contains("id") && object["id"].is_string()) object["id"] = prefix + "/" + object["id"].get<std::string>();
-        if (object.contains("components")) RescopeValue(object["components"], ids, prefix);
+        if (object.contains("id") && object["id"].is_string()) object["id"] = Scoped(object["id"].get<std::string>(), prefix, rootId);
+        if (object.contains("components")) RescopeValue(object["components"], ids, prefix, rootId);
         if (object.contains("children") && object["children"].is_array())
-            for (auto& c : object["children"]) RescopeIds(c, ids, prefix);
+            for (auto& c : object["children"]) RescopeIds(c, ids, prefix, rootId);
     }
 
     static json* FindByRelativePath(json& root, const std::string& relPath) {

@@ -110,6 +110,24 @@ TEST_F(SceneLoaderTest, LoadsFieldsReferencesAndTemplatesBeforeCreationSteps) {
     EXPECT_FLOAT_EQ(d1->transform().position().x, 5.0f);
 }
 
+TEST_F(SceneLoaderTest, ReferencesToATemplatesRootPointAtEachInstanceAndOutsideReferencesReachIt) {
+    Write("prefabs/panel.json", R"({"object": {"id": "panel", "name": "Panel",
+        "children": [{"id": "btn", "name": "Button", "components": [{"type": "Holder", "buddy": "@panel"}]}]}})");
+    auto result = Load(R"({"objects": [
+        {"id": "hud", "name": "HUD", "template": "prefabs/panel.json"},
+        {"name": "Other", "template": "prefabs/panel.json"},
+        {"name": "User", "components": [{"type": "Holder", "buddy": "@hud", "list": ["@hud/btn"]}]}
+    ]})");
+    ASSERT_TRUE(result.ok) << result.FirstError();
+    GameObject* hud = World().Find("HUD");
+    GameObject* other = World().Find("Other");
+    EXPECT_EQ(hud->FindChild("Button")->GetComponent<Holder>()->buddy.Get(), hud);
+    EXPECT_EQ(other->FindChild("Button")->GetComponent<Holder>()->buddy.Get(), other);
+    auto* user = World().Find("User")->GetComponent<Holder>();
+    EXPECT_EQ(user->buddy.Get(), hud);
+    EXPECT_EQ(user->list[0].Get(), hud->FindChild("Button"));
+}
+
 TEST_F(SceneLoaderTest, EveryClassOfBadDataStopsTheLoadWithOneClearLineAndLoadsNothing) {
     allowErrors_ = true;
     Write("prefabs/loop_a.json", R"({"object": {"name": "LA", "children": [{"name": "x", "template": "prefabs/loop_b.json"}]}})");
