@@ -79,6 +79,17 @@ CharacterMover::Result CharacterMover::Move(const glm::vec3& centre, float footD
         Attempt flat;
         RunPhases(start, displacement, 0.0f, queries, flat);
         attempt = std::move(flat);
+    } else if (attempt.lifted > 0.0f) {
+        // Lifted, the capsule may meet what it passes under unlifted (a doorway's lintel): when
+        // the lifted walk fell short, take the unlifted one if it gets further.
+        const auto progress = [&start](const glm::vec3& end) { return glm::length(glm::vec2(end.x - start.x, end.z - start.z)); };
+        const float wanted = glm::length(horizontal);
+        const float liftedProgress = progress(attempt.centre);
+        if (liftedProgress < 0.9f * wanted) {
+            Attempt flat;
+            RunPhases(start, displacement, 0.0f, queries, flat);
+            if (progress(flat.centre) > liftedProgress + 1e-4f) attempt = std::move(flat);
+        }
     }
 
     result.centre = attempt.centre;

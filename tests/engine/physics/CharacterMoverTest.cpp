@@ -180,6 +180,22 @@ TEST(CharacterMover, SlidesDownSteepSlopesToTheFloor) {
     }
 }
 
+TEST(CharacterMover, WalksThroughADoorwayWhoseLintelIsLowerThanTheStepLift) {
+    // A 1.8 m capsule lifted by its step offset would reach 2.2 m lintels; the lift must give way
+    // to an unlifted walk rather than stop the capsule at the doorway.
+    for (float stepOffset : {0.2f, 0.35f, 0.5f}) {
+        SCOPED_TRACE(stepOffset);
+        CharacterScene scene({0.0f, kSkin, 0.0f});
+        scene.world.SetCharacterSettings(scene.player, stepOffset, 45.0f, kSkin);
+        scene.AddBox({3.1f, 1.5f, -2.1f}, {0.2f, 3.0f, 3.0f});  // wall south of the opening z -0.6..0.6
+        scene.AddBox({3.1f, 1.5f, 2.1f}, {0.2f, 3.0f, 3.0f});   // wall north of it
+        scene.AddBox({3.1f, 2.6f, 0.0f}, {0.2f, 0.8f, 1.2f});   // lintel from 2.2 m up
+        for (int frame = 0; frame < 180; ++frame) scene.Frame({1.0f, 0.0f, 0.0f}, 3.0f);
+        EXPECT_GT(scene.Position().x, 5.0f) << "through the doorway";
+        EXPECT_NEAR(scene.Position().y, kSkin, 2e-3f);
+    }
+}
+
 TEST(CharacterMover, WalksDownAStepFallingAtTheFixedRate) {
     CharacterScene scene({-1.0f, 0.2f + kSkin, 0.0f});
     scene.AddBox({-5.0f, 0.1f, 0.0f}, {10.0f, 0.2f, 4.0f});  // upper level for x < 0, top at 0.2
