@@ -16,8 +16,10 @@ void HintUpdater::Reflect(engine::TypeBuilder<HintUpdater>& type) {
         .Field("currentObj", &HintUpdater::currentObj);
 }
 
+const char* HintUpdater::EnteringTag() const { return Constant::TAG::PLAYER; }
+
 void HintUpdater::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject()->CompareTag(Constant::TAG::PLAYER)) return;
+    if (!other.gameObject()->CompareTag(EnteringTag())) return;
     if (shouldUpdateHint) {
         if (HintManager* hints = scene().FindObjectOfType<HintManager>()) hints->UpdateInstruction();
     }

@@ -15,7 +15,7 @@ namespace game {
 // A trigger volume that marks progress once, when a collider tagged "Player" enters: with
 // shouldUpdateHint it advances the scene's instruction bar; it shows nextObj and hides
 // currentObj (each when set) and switches its own collider off.
-class HintUpdater final : public engine::Component {
+class HintUpdater : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HintUpdater>& type);
 
@@ -24,6 +24,10 @@ public:
     engine::Handle<engine::GameObject> currentObj;
 
     void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    // The tag of the collider whose entry marks the progress.
+    [[nodiscard]] virtual const char* EnteringTag() const;
 };
 
 }  // namespace game

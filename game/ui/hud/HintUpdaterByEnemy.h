@@ -1,29 +1,16 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace engine {
-class Collider;
-class GameObject;
-template <class T>
-class TypeBuilder;
-}  // namespace engine
+#include "game/ui/hud/HintUpdater.h"
 
 namespace game {
 
-// A trigger volume that marks progress once, when a collider tagged "Enemy" enters: with
-// shouldUpdateHint it advances the scene's instruction bar; it shows nextObj and hides
-// currentObj (each when set) and switches its own collider off.
-class HintUpdaterByEnemy final : public engine::Component {
+// The instruction-bar step of HintUpdater, marked when a collider tagged "Enemy" enters.
+class HintUpdaterByEnemy final : public HintUpdater {
 public:
     static void Reflect(engine::TypeBuilder<HintUpdaterByEnemy>& type);
 
-    bool shouldUpdateHint = false;
-    engine::Handle<engine::GameObject> nextObj;
-    engine::Handle<engine::GameObject> currentObj;
-
-    void OnTriggerEnter(engine::Collider& other) override;
+protected:
+    [[nodiscard]] const char* EnteringTag() const override;
 };
 
 }  // namespace game
