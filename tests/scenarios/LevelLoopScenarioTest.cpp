@@ -50,4 +50,70 @@ on "publisher services: native advert shown" tap HUD/LevelWinScreen/BtnsWithnext
     EXPECT_LT(FindLine(lines, "Level1=5", level5), lines.size()) << r.output;
 }
 
+// Level 4 again: the player walks to the TV room and waits there; the enemy's route brings it
+// into sight, it catches the player and the revive popup opens; the player taps the video button.
+const char* const kCaughtInTheTvRoom = R"script(0.5 walkto 6 -3.5
+on "RevivePopUpShown" tap WatchVideoBtn
+)script";
+
+struct CaughtRun {
+    testing_support::ProcessResult result;
+    std::vector<std::string> lines;
+    size_t video = 0;  // the line where the video button was tapped
+};
+
+CaughtRun RunCaught(const TempDir& dir, const std::string& ads, const std::string& rest, const std::string& until) {
+    const std::string script = dir.File("caught.txt", std::string(kCaughtInTheTvRoom) + rest);
+    CaughtRun run;
+    std::vector<std::string> args = {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--ads", ads,
+                                     "--seconds", "60", "--data-dir", dir.path(), "--input", script,
+                                     "--get", "LevelLocked"};
+    if (!until.empty()) args.insert(args.end(), {"--until", until});
+    run.result = RunProcess(HH_SIM_BIN, args);
+    run.lines = run.result.Lines();
+    const size_t start = FindLine(run.lines, "LevelSpawner: level 4 of episode 1");
+    const size_t caught = FindLine(run.lines, "LevelFail:Level4", start);
+    const size_t popup = FindLine(run.lines, "RevivePopUpShown:Level4", caught);
+    run.video = FindLine(run.lines, "input: tap WatchVideoBtn (line 2)", popup);
+    for (const std::string& line : run.lines) {
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("which is hidden"), std::string::npos) << line;
+    }
+    return run;
+}
+
+TEST(LevelLoopScenario, CaughtWithAFailingVideoEndsOnTheFailScreenWithNoUnlock) {
+    TempDir dir("levelloop-fail");
+    // The fail screen's Retry is only tappable while that screen shows; it restarts the level.
+    const CaughtRun run = RunCaught(dir, "fail",
+                                    "on \"rewarded video 'relife' failed\" tap HUD/LevelFailScreen/RetryButton\n",
+                                    "");
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    ASSERT_LT(run.video, run.lines.size()) << run.result.output;
+    const size_t failed = FindLine(run.lines, "rewarded video 'relife' failed", run.video);
+    const size_t retry = FindLine(run.lines, "input: tap HUD/LevelFailScreen/RetryButton", failed);
+    ASSERT_LT(retry, run.lines.size()) << run.result.output;
+    EXPECT_EQ(FindLine(run.lines, "Relife:Success", run.video), run.lines.size()) << run.result.output;
+    EXPECT_LT(FindLine(run.lines, "LevelSpawner: level 4 of episode 1", retry), run.lines.size()) << run.result.output;
+    EXPECT_LT(FindLine(run.lines, "LevelLocked=4", retry), run.lines.size()) << run.result.output;
+}
+
+TEST(LevelLoopScenario, CaughtThenRevivedByAWatchedVideoTheLevelCanStillBeWon) {
+    TempDir dir("levelloop-revive");
+    const CaughtRun run = RunCaught(dir, "success", R"script(on "Gameplay:Relife:Success" walkto 10.2 -4
+on "walkto reached (10.200000, -4.000000)" tap doorOpenButton
+on "input: tap doorOpenButton (line 4)" walkto 17.5 -2.6
+)script",
+                                    kWinShown);
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+    ASSERT_LT(run.video, run.lines.size()) << run.result.output;
+    const size_t revived = FindLine(run.lines, "Gameplay:Relife:Success:Level4", run.video);
+    const size_t atEnd = FindLine(run.lines, "input: walkto reached (17.500000, -2.600000)", revived);
+    ASSERT_LT(atEnd, run.lines.size()) << run.result.output;
+    // Caught only once: no second popup after the revive.
+    EXPECT_EQ(FindLine(run.lines, "RevivePopUpShown", revived), run.lines.size()) << run.result.output;
+    EXPECT_LT(FindLine(run.lines, kWinShown, atEnd), run.lines.size()) << run.result.output;
+    EXPECT_LT(FindLine(run.lines, "LevelLocked=5", atEnd), run.lines.size()) << run.result.output;
+}
+
 }  // namespace
