@@ -54,27 +54,10 @@ void LevelComplete::OnEnable() {
         engine::Log::Warning(Describe() + ": no HUD (object tagged HUD) to stop the player's controls");
     }
     ScreenSupport::SetShown(Head, false);
-    StartCoroutine(FadeOverlay());
+    StartCoroutine(ScreenSupport::FadeInOverlay(Overlay, Head));
 }
 
-void LevelComplete::OnDisable() {
-    engine::Image* overlay = Overlay.Get();
-    if (!overlay) return;
-    ScreenSupport::SetAlpha(overlay, 0.0f);
-    overlay->gameObject()->SetActive(false);
-}
-
-engine::Task LevelComplete::FadeOverlay() {
-    engine::Image* overlay = Overlay.Get();
-    if (!overlay) co_return;
-    overlay->gameObject()->SetActive(true);
-    // Counted in tenths so that ten steps reach exactly 1.0 before the step that passes it.
-    for (int tenths = 1; tenths <= 10; ++tenths) {
-        ScreenSupport::SetAlpha(Overlay.Get(), static_cast<float>(tenths) / 10.0f);
-        co_await engine::WaitSeconds(0.1f);
-    }
-    ScreenSupport::SetShown(Head, true);
-}
+void LevelComplete::OnDisable() { ScreenSupport::HideOverlay(Overlay.Get()); }
 
 void LevelComplete::OnHomePressed() {
     engine().time().SetTimeScale(1.0f);

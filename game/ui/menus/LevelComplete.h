@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Task.h"
 
 #include <vector>
 
@@ -52,7 +51,6 @@ public:
     void LoadGamePlay();
 
 private:
-    engine::Task FadeOverlay();
 };
 
 }  // namespace game

@@ -34,27 +34,10 @@ void LevelFail::OnEnable() {
     ScreenSupport::SetShownAll(BGsound, false);
     ScreenSupport::SwitchOffDangerSound(scene());
     ScreenSupport::SetShown(Head, false);
-    StartCoroutine(FadeOverlay());
+    StartCoroutine(ScreenSupport::FadeInOverlay(Overlay, Head));
 }
 
-void LevelFail::OnDisable() {
-    engine::Image* overlay = Overlay.Get();
-    if (!overlay) return;
-    ScreenSupport::SetAlpha(overlay, 0.0f);
-    overlay->gameObject()->SetActive(false);
-}
-
-engine::Task LevelFail::FadeOverlay() {
-    engine::Image* overlay = Overlay.Get();
-    if (!overlay) co_return;
-    overlay->gameObject()->SetActive(true);
-    // Counted in tenths so that ten steps reach exactly 1.0 before the step that passes it.
-    for (int tenths = 1; tenths <= 10; ++tenths) {
-        ScreenSupport::SetAlpha(Overlay.Get(), static_cast<float>(tenths) / 10.0f);
-        co_await engine::WaitSeconds(0.1f);
-    }
-    ScreenSupport::SetShown(Head, true);
-}
+void LevelFail::OnDisable() { ScreenSupport::HideOverlay(Overlay.Get()); }
 
 void LevelFail::OnHomePressed() { Invoke("MenuWaitBg", kButtonDelay); }
 

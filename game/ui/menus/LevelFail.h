@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Task.h"
 
 #include <vector>
 
@@ -48,7 +47,6 @@ public:
     void LoadGameScene();  // hides the screen and loads "GamePlay"
 
 private:
-    engine::Task FadeOverlay();
 };
 
 }  // namespace game

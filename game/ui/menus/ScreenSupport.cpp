@@ -57,4 +57,22 @@ void ScreenSupport::ShowLevelWin(const engine::Component& requester) {
     hud->ShowLevelWin();
 }
 
+engine::Task ScreenSupport::FadeInOverlay(engine::Handle<engine::Image> overlay, engine::Handle<engine::GameObject> head) {
+    engine::Image* image = overlay.Get();
+    if (!image) co_return;
+    image->gameObject()->SetActive(true);
+    // Counted in tenths so that ten steps reach exactly 1.0 before the step that passes it.
+    for (int tenths = 1; tenths <= 10; ++tenths) {
+        SetAlpha(overlay.Get(), static_cast<float>(tenths) / 10.0f);
+        co_await engine::WaitSeconds(0.1f);
+    }
+    SetShown(head, true);
+}
+
+void ScreenSupport::HideOverlay(engine::Image* overlay) {
+    if (!overlay) return;
+    SetAlpha(overlay, 0.0f);
+    overlay->gameObject()->SetActive(false);
+}
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 
 #include <string_view>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // Sets the volume of the first sound source on the object (skipped when there is none).
     static void SetSourceVolume(engine::GameObject* object, float volume);
     static void SetAlpha(engine::Image* image, float alpha);
+    // An end screen's overlay: shown and faded in (alpha 0.1 up by 0.1 every 0.1 s of game time),
+    // then `head` shown; hidden again at alpha 0. Run the fade as a sequence of the screen.
+    [[nodiscard]] static engine::Task FadeInOverlay(engine::Handle<engine::Image> overlay,
+                                                    engine::Handle<engine::GameObject> head);
+    static void HideOverlay(engine::Image* overlay);
 
     // The HUD on the object tagged "HUD", or null.
     [[nodiscard]] static HUD* FindHud(const engine::Scene& scene);
