@@ -53,6 +53,17 @@ void ScriptedInput::HoldStick(Joystick& stick, float x, float y) {
     input->PushPointerMove(stickFinger_, target.x, target.y);
 }
 
+void ScriptedInput::ReleaseStick() {
+    if (stickFinger_ < 0) return;
+    if (InputSystem* input = Input()) {
+        const Joystick* stick = stick_.Get();
+        const glm::vec2 at = stick ? stick->CenterOnScreen() : glm::vec2(0.0f);
+        input->PushPointerUp(stickFinger_, at.x, at.y);
+    }
+    stickFinger_ = -1;
+    stick_.Reset();
+}
+
 void ScriptedInput::Look(TouchPad& pad, float dx, float dy, float seconds) {
     Action action;
     action.kind = Kind::Look;

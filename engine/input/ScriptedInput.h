@@ -27,6 +27,8 @@ public:
     // Holds the stick deflected by (x, y) (fractions of its radius, y up): presses at its centre
     // and moves to centre + (x, y) x radius; later calls move the same finger; (0, 0) releases.
     void HoldStick(Joystick& stick, float x, float y);
+    // Lifts the stick's finger, if one is down (for a stick that was hidden, which let it go).
+    void ReleaseStick();
     // Presses the pad's centre, drags by (dx, dy) screen pixels spread evenly over `seconds` of
     // real time, then releases.
     void Look(TouchPad& pad, float dx, float dy, float seconds);

@@ -283,10 +283,17 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
                          std::to_string(bot.line) + ")");
             return StopBot();
         }
+        Joystick* stick = FirstLive<Joystick>(scene);
+        if (!stick) {
+            // The controls are hidden for a while (a popup, a cut-in): lift the finger (the hidden
+            // stick let it go) and hold on, as a person would; a stick hidden too long ends the
+            // walk through the no-progress rule above.
+            input_.ReleaseStick();
+            walking_ = false;
+            return;
+        }
         const bool shouldWalk = std::abs(yawError) < kWalkFacingTolerance;
         if (shouldWalk != walking_) {
-            Joystick* stick = FirstLive<Joystick>(scene);
-            if (!stick) return Fail(bot.line, "no movement stick is showing");
             input_.HoldStick(*stick, 0.0f, shouldWalk ? 1.0f : 0.0f);
             walking_ = shouldWalk;
         }

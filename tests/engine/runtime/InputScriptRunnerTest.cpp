@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -113,6 +114,11 @@ protected:
     void SetUp() override {
         TypeRegistry::Instance().Add<TestWalker>("TestWalker");
         TypeRegistry::Instance().Add<TestLook>("TestLook");
+        MakeRooms();
+    }
+    // A fresh runtime with the three rooms loaded.
+    void MakeRooms() {
+        runtime_.reset();
         RuntimeOptions options;
         options.dataDirOption = data_.path();
         options.seed = 5;
@@ -123,7 +129,9 @@ protected:
         ASSERT_TRUE(runtime_->engine().GetModule<NavigationSystem>()->HasMesh());
     }
     // Runs the script until `done` or the time runs out; returns the log lines.
-    std::vector<std::string> Play(const std::string& script, float seconds, const std::string& done) {
+    // `beforeFrame`, when given, runs before each frame with the frame's number.
+    std::vector<std::string> Play(const std::string& script, float seconds, const std::string& done,
+                                  const std::function<void(int)>& beforeFrame = {}) {
         auto parsed = InputScript::Parse(script, "bot.txt");
         EXPECT_TRUE(parsed.ok) << parsed.error;
         InputScriptRunner runner(runtime_->engine(), parsed.actions);
@@ -138,6 +146,7 @@ protected:
             std::vector<std::string> lines;
             lines.swap(fresh);
             for (const auto& l : lines) finished |= l.find(done) != std::string::npos;
+            if (beforeFrame) beforeFrame(f);
             runner.BeforeFrame(engine.time().UnscaledNow(), 1.0f / 60.0f, lines);
             engine.Frame(1.0f / 60.0f);
         }
@@ -165,6 +174,29 @@ TEST_F(InputScriptRunnerTest, WalktoSteersThePlayerThroughTwoDoorwaysToAPointTwo
     EXPECT_NEAR(p.x, 16.0f, 0.6f);
     EXPECT_NEAR(p.z, 3.0f, 0.6f);
     EXPECT_FALSE(runtime_->engine().scene().FindObjectOfType<Joystick>()->IsHeld()) << "the stick is let go on arrival";
+}
+
+// A popup can hide the stick for a while, or a reset can flip it on and off over a few frames,
+// just as a walk starts or while it goes: the hidden stick lets its finger go, and the walk picks
+// the stick up again once it shows.
+TEST_F(InputScriptRunnerTest, WalktoWaitsWhileTheStickIsHiddenAndTakesItUpAgain) {
+    struct Case {
+        const char* name;
+        std::function<bool(int)> hiddenAt;  // frame -> stick hidden
+    };
+    const std::vector<Case> cases = {
+        {"flipping each frame as the walk starts", [](int f) { return f >= 12 && f < 20 && f % 2 == 0; }},
+        {"flipping each frame under way", [](int f) { return f >= 60 && f < 68 && f % 2 == 0; }},
+        {"hidden for two seconds under way", [](int f) { return f >= 60 && f < 180; }},
+    };
+    for (const Case& c : cases) {
+        MakeRooms();
+        GameObject* stick = Find("Stick");
+        const auto lines = Play("0.2 walkto 16 3\n", 60.0f, "walkto reached",
+                                [&](int f) { stick->SetActive(!c.hiddenAt(f)); });
+        EXPECT_TRUE(Contains(lines, "walkto reached")) << c.name << ": " << error_;
+        EXPECT_NEAR(Find("Player")->transform().position().x, 16.0f, 0.6f) << c.name;
+    }
 }
 
 TEST_F(InputScriptRunnerTest, LookatTurnsTheViewOntoAnObjectThroughTheLookPad) {
