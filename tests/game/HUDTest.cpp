@@ -27,10 +27,14 @@ constexpr const char* kNativeAdLine = "publisher services: native advert shown";
 
 class HudTest : public hud_testing::HudFixture {};
 
-TEST_F(HudTest, ThePrefabStartsWithEveryScreenHiddenAndTheControlsShown) {
-    LoadLevel(7);
+TEST_F(HudTest, ThePrefabOpensOnTheObjectiveThenEveryScreenIsHiddenAndTheControlsShown) {
+    LoadLevel(7, /*closeObjective=*/false);
     HUD& hud = Hud();
     EXPECT_TRUE(hud.gameObject()->CompareTag("HUD"));
+    EXPECT_TRUE(Shown(hud.LevelObjectiveScreen));
+    EXPECT_FALSE(Shown(hud.HUDITems));
+    EXPECT_FALSE(Shown(hud.joyStick));
+    CloseObjective();
     const std::vector<std::pair<const char*, Handle<GameObject>>> hidden = {
         {"LevelWinScreen", hud.LevelWinScreen}, {"LevelFailScreen", hud.LevelFailScreen},
         {"PauseScreen", hud.PauseScreen}, {"NeedChanceScreen", hud.NeedChanceScreen},

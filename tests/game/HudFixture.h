@@ -92,11 +92,21 @@ public:
         std::filesystem::remove_all(storeDir_);
     }
 
-    // Builds the level scene for LEVEL and runs its first frame (the HUD's start).
-    void LoadLevel(int level) {
+    // Builds the level scene for LEVEL and runs its first frame (the HUD's start). The level opens
+    // on its objective popup; unless told otherwise this closes it with the popup's OK button, as a
+    // player would, and runs the frames of the joystick reset that follows the first close.
+    void LoadLevel(int level, bool closeObjective = true) {
         game::Constant::CurrLevel = level;
         ASSERT_TRUE(Eng().LoadSceneNow("HudTest"));
         Step();
+        if (closeObjective) CloseObjective();
+    }
+
+    void CloseObjective() {
+        engine::GameObject* ok = World().FindByPath("/HUD/LevelObjectiveScreen/ObjectiveBox/OkButton");
+        ASSERT_NE(ok, nullptr);
+        Tap(ok);
+        for (int i = 0; i < 4; ++i) Step();
     }
 
     game::HUD& Hud() { return *World().FindObjectOfType<game::HUD>(); }

@@ -20,14 +20,16 @@ size_t FindLine(const std::vector<std::string>& lines, const std::string& text, 
 // The level-complete screen shows the native advert as it opens.
 const char* const kWinShown = "publisher services: native advert shown";
 
-// Level 4 played through the headless runner with level 4 the last unlocked: the player runs
-// from the hall to the garage before the enemy's route reaches the TV room, opens the garage's
-// inner door, walks into the win trigger, and presses Next on the level-complete screen.
+// Level 4 played through the headless runner with level 4 the last unlocked: the player closes
+// the objective popup at once, runs from the hall to the garage before the enemy's route reaches
+// the TV room, opens the garage's inner door, walks into the win trigger, and presses Next on the
+// level-complete screen.
 TEST(LevelLoopScenario, WinningTheLastUnlockedLevelUnlocksAndStoresTheNextAndNextStartsIt) {
     TempDir dir("levelloop-l4");
-    const std::string script = dir.File("level4.txt", R"script(0.5 walkto 10.2 -4
+    const std::string script = dir.File("level4.txt", R"script(0.3 tap HUD/LevelObjectiveScreen/ObjectiveBox/OkButton
+0.5 walkto 10.2 -4
 on "walkto reached (10.200000, -4.000000)" tap doorOpenButton
-on "input: tap doorOpenButton (line 2)" walkto 17.5 -2.6
+on "input: tap doorOpenButton (line 3)" walkto 17.5 -2.6
 on "publisher services: native advert shown" tap HUD/LevelWinScreen/BtnsWithnext/NextButton
 )script");
     const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--seconds",
@@ -50,9 +52,10 @@ on "publisher services: native advert shown" tap HUD/LevelWinScreen/BtnsWithnext
     EXPECT_LT(FindLine(lines, "Level1=5", level5), lines.size()) << r.output;
 }
 
-// Level 4 again: the player walks to the TV room and waits there; the enemy's route brings it
-// into sight, it catches the player and the revive popup opens; the player taps the video button.
-const char* const kCaughtInTheTvRoom = R"script(0.5 walkto 6 -3.5
+// Level 4 again: once the objective popup has typed its text and closed by itself, the player
+// walks to the TV room and waits there; the enemy's route brings it into sight, it catches the
+// player and the revive popup opens; the player taps the video button.
+const char* const kCaughtInTheTvRoom = R"script(on "objective closed" walkto 6 -3.5
 on "RevivePopUpShown" tap WatchVideoBtn
 )script";
 

@@ -137,7 +137,8 @@ def manager():
 
 def hud():
     """The HUD prefab, with what only the scene knows: the player, the enemy, the hide button's
-    action, and the hint manager on its own child tagged "Hint"."""
+    action, and the hint manager on its own child tagged "Hint" (which the free-hint offer
+    updates too)."""
     hint = {"id": "hint", "name": "Hint", "tag": "Hint",
             "components": [{"type": "HintManager", "obj": "/HUD/HintMod",
                             "instructionBar": "/HUD/Hintbar", "InstructionText": "/HUD/Hintbar/InstructionText",
@@ -149,8 +150,9 @@ def hud():
             "components": [{"type": "HUD", "player": "/Player", "scaryChild": "/Neighbor",
                             "hintmanager": "@hint"}],
             "overrides": {"HideModule/HideHolder/HideBtn": {"components": [
-                {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
-                                                "component": "GameManagerScript"}]}]}},
+                              {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
+                                                              "component": "GameManagerScript"}]}]},
+                          "FreeHint": {"components": [{"type": "HintSource", "hintManager": "@hint"}]}},
             "children": [hint]}
 
 

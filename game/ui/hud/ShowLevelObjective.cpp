@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Text.h"
@@ -103,6 +104,7 @@ void ShowLevelObjective::DisableObjective() {
     SetShown(ObjPopUp, false);
     SetEnemyEncounterTime();
     StartJoystickReset();
+    engine::Log::Info(Describe() + ": objective closed");
 }
 
 void ShowLevelObjective::ShowObjective() {
@@ -135,6 +137,7 @@ void ShowLevelObjective::ShowObjective() {
     SetEnemyEncounterTime();
     LevelBackOn();
     StartJoystickReset();
+    engine::Log::Info(Describe() + ": objective closed");
 }
 
 void ShowLevelObjective::StartJoystickReset() {
