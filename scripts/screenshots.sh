@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Regenerates the pictures in docs/screenshots/ on a virtual display (xvfb-run) with Mesa's
 # software renderer, so they come out the same on any machine:
-#   demo.png          the window app on the Demo scene, frame 10 at 1280x720
-#   render-smoke.png  the renderer's own test frame
+#   demo.png            the window app on the Demo scene, frame 10 at 1280x720
+#   render-smoke.png    the renderer's own test frame
+#   gameplay.png        level 8 from the hall, the objective closed at once
+#   objective.png       level 4 opening on its objective popup, part of the text typed
+#   revive-popup.png    level 5 with no input: the enemy catches the player, the revive popup
+#   level-complete.png  level 4 played to its win by scripts/screenshots/level4-win.txt
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -31,4 +35,16 @@ virtual "$build/apps/window/hushhouse" --scene Demo --size 1280x720 --frames 10 
   --screenshot "$shots/demo.png" --data-dir "$data"
 HH_RENDER_SCREENSHOT="$shots/render-smoke.png" \
   virtual "$build/tests/test_render" --gtest_filter=WindowSmoke.RendersLitRoomPictureInPictureAndChineseText
-echo "screenshots: wrote $shots/demo.png and $shots/render-smoke.png"
+# Game frames step a fixed 1/60 s, so frame N is the same picture on every run.
+game() {
+  local level="$1" frames="$2" out="$3"
+  shift 3
+  rm -rf "$data/store" && mkdir -p "$data/store"
+  virtual "$build/apps/window/hushhouse" --scene GamePlay --level "$level" --size 1280x720 --frames "$frames" \
+    --screenshot "$shots/$out" --data-dir "$data/store" "$@"
+}
+game 8 120 gameplay.png --input scripts/screenshots/close-objective.txt
+game 4 150 objective.png
+game 5 2140 revive-popup.png
+game 4 860 level-complete.png --input scripts/screenshots/level4-win.txt
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png and level-complete.png in $shots"

@@ -6,10 +6,12 @@
 #include "engine/audio/openal/AudioBackendFactory.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/SharedMaterials.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderAdapter.h"
+#include "engine/runtime/InputScriptRunner.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/ui/UiSystem.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -81,10 +84,38 @@ void SyncScreen(engine::Engine& engine, glm::ivec2 drawable) {
     }
 }
 
+// The log lines since the last frame, for the input script's "on" triggers.
+class RecentLogLines {
+public:
+    RecentLogLines() : sink_(engine::Log::AddSink([this](const engine::LogLine& line) { lines_.push_back(line.text); })) {}
+    ~RecentLogLines() { engine::Log::RemoveSink(sink_); }
+    RecentLogLines(const RecentLogLines&) = delete;
+    RecentLogLines& operator=(const RecentLogLines&) = delete;
+
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(lines_);
+        return taken;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    int sink_;
+};
+
 }  // namespace
 
 int RunWindowApp(const WindowAppOptions& options) {
     const RunMode mode = ModeOf(options);
+
+    engine::InputScriptParseResult script;
+    if (!options.inputFile.empty()) {
+        script = engine::InputScript::ParseFile(options.inputFile);
+        if (!script.ok) {
+            engine::Log::Error(script.error);
+            return kWindowNoStart;
+        }
+    }
 
     engine::Window window;
     engine::WindowOptions windowOptions;
@@ -149,6 +180,8 @@ int RunWindowApp(const WindowAppOptions& options) {
             return kWindowFailed;
         }
 
+        RecentLogLines recentLines;
+        engine::InputScriptRunner inputRunner(engine, std::move(script.actions));
         InputFeed feed(options.captureMouse && mode == RunMode::Interactive);
         if (feed.MouseCaptured()) {
             window.SetMouseCaptured(true);
@@ -208,6 +241,11 @@ int RunWindowApp(const WindowAppOptions& options) {
             const float realSeconds =
                 mode == RunMode::Screenshot ? kScreenshotFrameSeconds : static_cast<float>(Seconds(now - last).count());
             last = now;
+            inputRunner.BeforeFrame(engine.time().UnscaledNow(), realSeconds, recentLines.Take());
+            if (inputRunner.Failed()) {
+                exitCode = kWindowNoStart;  // the runner logged the script line and what went wrong
+                break;
+            }
             // The engine clamps long frames to a third of a second.
             engine.Frame(realSeconds);
             SyncScreen(engine, window.DrawableSize());

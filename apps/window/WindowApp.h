@@ -25,6 +25,9 @@ struct WindowAppOptions {
     std::optional<int> level;
     int episode = 1;
 
+    // An input script (the runner's format) played into the game alongside any real input.
+    std::string inputFile;
+
     // The rewarded-video stand-in: its answer and how long its "advert" shows (real seconds).
     std::string ads = "success";
     float advertSeconds = 5.0f;
@@ -34,7 +37,8 @@ struct WindowAppOptions {
 enum WindowExit : int {
     kWindowOk = 0,
     kWindowFailed = 1,     // the scene did not load, or the screenshot could not be written
-    kWindowNoStart = 2,    // bad arguments, no display, no GL context, or the renderer did not start
+    kWindowNoStart = 2,    // bad arguments or input script, no display, no GL context, or the renderer did
+                           // not start; also an input script that failed while running
 };
 
 // Opens the game window and runs the scene until the window closes or the game quits.

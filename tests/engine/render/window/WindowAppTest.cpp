@@ -126,6 +126,7 @@ TEST(WindowApp, CommandLineAnswersWithoutOpeningAWindow) {
         {{"--frames", "5"}, 2, "--screenshot"},
         {{"--windowed", "--fullscreen"}, 2, "excludes"},
         {{"--ads", "maybe"}, 2, "--ads"},
+        {{"--input", "/nonexistent/script.txt"}, 2, "--input"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -145,6 +146,29 @@ TEST(WindowApp, WithoutGlItSaysSoInOneLineAndExitsWithTwo) {
     }
     EXPECT_EQ(errorLines, 1) << r.output;
     EXPECT_TRUE(Contains(r, "no OpenGL 3.3 core or OpenGL ES 3.0 context")) << r.output;
+}
+
+// An input script is read before any window opens: a bad line stops the start with the file
+// and line; a good one plays into the game, its "on" triggers fed by the game's log.
+TEST(WindowApp, InputScriptsAreCheckedBeforeTheWindowAndPlayIntoTheGame) {
+    TempDir dir("window_input");
+    const std::string bad = dir.File("bad.txt", "0.5 stick 0 1\n1 jump\n");
+    const auto refused = RunProcess("/usr/bin/env", {"SDL_VIDEODRIVER=dummy", kApp, "--scene", "Demo", "--input", bad,
+                                                     "--data-dir", dir.path()});
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_TRUE(Contains(refused, "bad.txt:2")) << refused.output;
+    EXPECT_FALSE(Contains(refused, "OpenGL")) << "the script is read before the window opens: " << refused.output;
+
+    const std::string good = dir.File("good.txt", "on \"demo: the house is quiet\" key space\n");
+    const auto r = RunProcess("/bin/sh", {kWithDisplay, kApp, "--scene", "Demo", "--screenshot", dir.path() + "/d.png",
+                                          "--frames", "20", "--input", good, "--data-dir", dir.path()});
+    if (r.exitCode == 2 && Contains(r, "window: no display available")) {
+        GTEST_SKIP() << "no display and no xvfb-run";
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const size_t quiet = r.output.find("demo: the house is quiet");
+    ASSERT_NE(quiet, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("input: key space (line 1)", quiet), std::string::npos) << r.output;
 }
 
 // Pixel access with the origin at the bottom-left corner, on a picture stored top row first.
