@@ -75,6 +75,19 @@ def enemy():
                  {"id": "chase-sound", "name": "chaseSound", "tag": "DangerSound",
                   "components": [{"type": "AudioSource", "clip": "heartbeat", "loop": True,
                                   "playOnAwake": False, "volume": 0.8}]}]}
+    # One-shot cues, at head height so that their ray to the player clears the furniture tops:
+    # a sting the first time the player stands in plain line while he is not looking, and a
+    # heartbeat the first time that happens close by.
+    cues = {"name": "SoundCues", "layer": "Enemy", "transform": {"position": [0, 1.3, 0]},
+            "children": [
+                {"id": "detection-cue", "name": "DetectionCue", "layer": "Enemy",
+                 "components": [{"type": "AudioSource", "clip": "near_neighbour", "playOnAwake": False,
+                                 "spatialBlend": 1.0, "maxDistance": 20},
+                                {"type": "DetectionSound", "enemyDetection": "@detection-cue"}]},
+                {"id": "chase-cue", "name": "ChaseCue", "layer": "Enemy",
+                 "components": [{"type": "AudioSource", "clip": "heartbeat", "playOnAwake": False,
+                                 "spatialBlend": 1.0, "maxDistance": 20},
+                                {"type": "NeighborChase", "enemyChase": "@chase-cue"}]}]}
     return {"object": {
         "id": "enemy", "name": "Neighbor", "tag": "Enemy", "layer": "Enemy",
         "components": [
@@ -90,12 +103,35 @@ def enemy():
             {"type": "EnemyAnimationController", "animatorController": "@model", "Neighbor": "@enemy",
              "Obj": "@model", "alerComp": "@alert"},
         ],
-        "children": [model, alert, sight]}}
+        "children": [model, alert, sight, cues]}}
+
+
+ARROW_LAYER = 1  # "TransparentFX": only the arrow camera draws it
+
+
+def guide_arrow():
+    """The hint guide's arrow (the player's `origin`): low in the view, turned by ArrowLookAt
+    toward the next turn of the path, hidden until a hint leads somewhere. A chevron of three
+    flat bars pointing along +z."""
+    colour, glow = "#FFC83A", [1.0, 0.75, 0.2, 1]
+    bars = [part("Shaft", "Box", [0, 0, -0.05], [0.05, 0.02, 0.32], colour, emissive=glow, layer="TransparentFX"),
+            part("HeadLeft", "Box", [-0.06, 0, 0.07], [0.04, 0.02, 0.2], colour, emissive=glow,
+                 rotation=[0, 35, 0], layer="TransparentFX"),
+            part("HeadRight", "Box", [0.06, 0, 0.07], [0.04, 0.02, 0.2], colour, emissive=glow,
+                 rotation=[0, -35, 0], layer="TransparentFX")]
+    return {"id": "guide-arrow", "name": "GuideArrow", "layer": "TransparentFX", "active": False,
+            "transform": {"position": [0, -0.42, 1.2]},
+            "components": [{"type": "ArrowLookAt"}], "children": bars}
 
 
 def player():
-    # The main camera sees every layer but the player's own ("Player", layer 9).
-    everything_but_player = -1 & ~(1 << 9)
+    # The main camera sees every layer but the player's own ("Player", layer 9) and the guide
+    # arrow's, which the arrow camera draws over the view so that walls never hide it.
+    everything_but_player = -1 & ~(1 << 9) & ~(1 << ARROW_LAYER)
+    arrow_camera = {"id": "arrow-camera", "name": "ArrowCam", "active": False,
+                    "components": [{"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
+                                    "farClipPlane": 5, "depth": 1, "clearFlags": "DepthOnly",
+                                    "cullingMask": 1 << ARROW_LAYER}]}
     camera = {"id": "main-camera", "name": "mainCamera", "tag": "MainCamera",
               "components": [
                   {"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
@@ -104,7 +140,8 @@ def player():
                   {"type": "AudioListener"},
                   # Switched on while walking by the movement component.
                   {"type": "Animator", "controller": "HeadBob", "enabled": False},
-                  {"type": "CameraFollowExample"}]}
+                  {"type": "CameraFollowExample"}],
+              "children": [guide_arrow(), arrow_camera]}
     rig = {"id": "rig", "name": "PlayerCam", "tag": "PlayerCam", "layer": "Player",
            "transform": {"position": [0, 2, 0]},
            # A trigger: zones still meet it, and it never stands 2.25 m high in a 2.2 m door.
@@ -131,7 +168,7 @@ def player():
             {"type": "Controller3DExample", "movementSpeed": 3, "mainCamera": "@main-camera"},
             {"type": "PlayerController", "myController3D": "@player",
              "myCameraFollowExample": "@main-camera",
-             "pointForMyRaycast": "@raycast-point"},
+             "pointForMyRaycast": "@raycast-point", "origin": "@guide-arrow", "ArrowCam": "@arrow-camera"},
         ],
         "children": [
             body,
