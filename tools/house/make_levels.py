@@ -2,9 +2,10 @@
 """Writes the 16 level templates content/prefabs/levels/levelNN.json and the waypoint template
 content/prefabs/waypoint.json.
 
-Each level template holds its LevelData (start poses, patrol settings, tools, instructions),
-its own copies of the waypoints of its route, and an End win trigger at the level's goal. The
-set pieces of each level (interactables, tools, cinematics, hints) are not part of these files.
+Each level template holds its LevelData (start poses, patrol settings, tools, instructions, hint
+records), its own copies of the waypoints of its route, its hint records with the markers their
+direction guide leads to, and an End win trigger at the level's goal. The set pieces of each level
+(interactables, tools, cinematics) are not part of these files.
 
 Run from the repository root:  python3 tools/house/make_levels.py
 """
@@ -126,6 +127,90 @@ INSTRUCTIONS = {
         '用火柴点燃玩具堆。',
         '烧起来了！快离开，躲进走廊东头的柜子。',
         '他进了游戏室！快去锁上游戏室的门！',
+    ],
+}
+
+# Hint records of each level, in order: (text, marker position of the direction guide, or None
+# when the hint gives no direction). Level 1 has no hint button and no records.
+HINTS = {
+    2: [
+        ('在大门旁的密码机上输入纸条上的两位数字 47，再点"确定"。', (2.4, 0, -18.4)),
+        ('密码写在花园小屋里的纸条上（两位数字）。看完后回来，在大门旁的密码机上输入。', (-11.0, 0, -27.0)),
+    ],
+    3: [
+        ('钥匙房在走廊右边中间的那扇门后。跟着箭头走！', (3.5, 0, 2.0)),
+        ('钥匙在高柜顶上。站到柜子前，点物品栏里的梯子。', (5.0, 0, 3.2)),
+        ('点击交互按钮，拿走万能钥匙。', None),
+    ],
+    4: [
+        ('车库门在电视房的东墙上。站在门前，点物品栏里的撬棍撬开门锁。', (10.0, 0, -4.0)),
+        ('分心器就是工作台上的放屁坐垫。', (17.0, 0, -2.0)),
+    ],
+    5: [
+        ('站在厨房里地下室门的旁边，点物品栏里的放屁坐垫。', (-8.0, 0, -6.5)),
+        ('棺材在地下室东边的墓穴里。站在棺材前，点物品栏里的万能钥匙；魔法书飘起来以后，点击交互按钮拿走它。',
+         (-2.8, -3, 2.6)),
+    ],
+    6: [  # 0-3 are the food boxes' rooms, in the order the box scripts number them
+        ('有一个食物盒在厨房的台面上。', (-6.0, 0, -7.6)),
+        ('有一个食物盒在电视房的茶几上。', (7.5, 0, -5.6)),
+        ('有一个食物盒在餐厅的餐桌上。', (-6.0, 0, -0.5)),
+        ('有一个食物盒在储藏间的架子上。', (-3.3, 0, 9.8)),
+        ('去卧室，躲进东南角的衣柜。', (9.2, 0, 5.8)),
+    ],
+    7: [
+        ('祭坛在钥匙房里。站在祭坛前，点物品栏里的魔法书。', (4.0, 0, 3.4)),
+        ('剑在祭坛上，点击交互按钮拿起它。', None),
+        ('等他靠近，点物品栏里的剑砍他！', (-6.5, 0, -7.0)),
+    ],
+    8: [
+        ('车库在电视房东边。染料在车库后墙的架子上。', (17.5, 0, -7.6)),
+        ('浴室在卧室里面。站在淋浴旁，点物品栏里的染料。', (9.3, 0, 0.9)),
+        ('躲进卧室东南角的衣柜，等他洗完澡。', (9.2, 0, 5.8)),
+    ],
+    9: [
+        ('遥控器在电视房的茶几上。', (7.5, 0, -5.6)),
+        ('站在电视房门口，点物品栏里的遥控器。', (2.6, 0, -5.5)),
+        ('钥匙可能在厨房的抽屉里，也可能在餐厅的边柜上。', None),  # the key's place is random
+        ('掀开照片墙上的布，拿走最上面那张新照片。', (-2.4, -3, 0)),
+    ],
+    10: [
+        ('卧室是走廊东边北面那扇门。站在床对面的墙前，点物品栏里的照片。', (4.0, 0, 6.0)),
+        ('储藏间在卧室门的正对面。进去后点"躲藏"按钮。', (-3.3, 0, 9.0)),
+    ],
+    11: [
+        ('球棒在游戏室西墙的拉杆下面。', (-10.0, 0, 6.5)),
+        ('站在走廊里餐厅的门前（别进去），点物品栏里的球棒。', (-0.5, 0, 1.0)),
+        ('召唤咒语在餐厅西墙的边柜上。', (-10.0, 0, 1.0)),
+    ],
+    12: [
+        ('肥皂在厨房水槽旁边。', (-5.0, 0, -8.0)),
+        ('等孩子进了泳池，从走廊北端的后门出去，站在泳池南边，点物品栏里的肥皂。', (8.0, 0, 16.0)),
+        ('魔法娃娃在更衣室旁边的躺椅上。', (14.5, 0, 19.0)),
+    ],
+    13: [
+        ('胶水在车库的工作台上。', (17.5, 0, -2.6)),
+        ('数一数照片墙上有几张照片，把这个数字拨到铁门的密码轮上（6）。', (-6.6, -3, 4.0)),
+        ('绕开有裂缝的地板，站在武器墙前，点物品栏里的胶水。', (-8.0, -3, 9.0)),
+        ('柜子在密室东边，走近它就会打开。', (-6.0, -3, 6.5)),
+    ],
+    14: [
+        ('冰箱在厨房西墙边。点门按钮打开冰箱门。', (-9.6, 0, -4.5)),
+        ('储藏间在走廊西边北面那扇门。站在架子前，点物品栏里的巧克力酱。', (-3.3, 0, 9.6)),
+        ('躲进卧室的衣柜。孩子进储藏间后，回到储藏间门口点交互按钮锁门。', (9.2, 0, 5.8)),
+    ],
+    15: [
+        ('玩具猫在储藏间的架子上。', (-4.5, 0, 10.0)),
+        ('进游戏室，站在玩具箱前，点物品栏里的玩具猫。', (-6.5, 0, 9.0)),
+        ('拉杆在游戏室西墙上，活板门就在旁边的地板上。', (-10.0, 0, 6.0)),
+        ('孩子走到走廊里的玩具猫旁边后，站在武器墙前，点物品栏里的魔法娃娃。', (-8.0, -3, 9.4)),
+        ('等孩子逃到后花园，再回到走廊拿召唤咒语。', (-5.3, 0, 11.6)),
+    ],
+    16: [
+        ('火柴盒在厨房南墙的抽屉里。', (-3.0, 0, -7.8)),
+        ('逃生活板门在游戏室西边的地板上。站在它旁边点交互按钮。', (-9.0, 0, 7.0)),
+        ('站在玩具堆前，点物品栏里的火柴盒。', (-7.5, 0, 6.6)),
+        ('躲进走廊东头的柜子。孩子进游戏室后，去游戏室门口锁门。', (9.8, 0, 12.0)),
     ],
 }
 
@@ -251,6 +336,58 @@ def waypoint(index, spot, wait, settings, previous, previous_yaw):
             "components": [fields]}
 
 
+MARKER_GLOW = "#FFC83D"
+MARKER_EMISSIVE = "#A87A10"
+RING_RADIUS = 0.9
+RING_SEGMENTS = 12
+
+
+def glowing(name, position, scale, rotation=None):
+    obj = {"name": name, "transform": {"position": position, "scale": scale},
+           "components": [{"type": "MeshRenderer", "mesh": "Box", "color": MARKER_GLOW,
+                           "emissive": MARKER_EMISSIVE, "castShadows": False}]}
+    if rotation is not None:
+        obj["transform"]["rotation"] = rotation
+    return obj
+
+
+def hint_marker(index, at):
+    """Where a hint's direction guide leads: a glowing ring on the floor and a 2 m trigger that
+    swaps the player's guide for a downward arrow above the ring while the player stands in it.
+    Hidden until the hint is given; the guide hides it again at the next instruction."""
+    ring = []
+    segment = 2 * math.pi * RING_RADIUS / RING_SEGMENTS + 0.03  # a little overlap closes the joints
+    for k in range(RING_SEGMENTS):
+        angle = 2 * math.pi * k / RING_SEGMENTS
+        ring.append(glowing(f"Segment{k}",
+                            [round(RING_RADIUS * math.sin(angle), 3), 0.015, round(RING_RADIUS * math.cos(angle), 3)],
+                            [round(segment, 3), 0.03, 0.12], [0, round(math.degrees(angle), 1), 0]))
+    # Two crossed diamonds under a shaft, pointing down at the ring; kept under the 2.8 m ceilings.
+    arrow = {"id": f"hint{index}-arrow", "name": "FinalArrow", "active": False,
+             "transform": {"position": [0, 1.85, 0]},
+             "children": [glowing("Shaft", [0, 0.45, 0], [0.1, 0.5, 0.1]),
+                          glowing("Tip", [0, 0, 0], [0.36, 0.36, 0.08], [0, 0, 45]),
+                          glowing("TipCross", [0, 0, 0], [0.36, 0.36, 0.08], [0, 90, 45])]}
+    return {"id": f"hint{index}-marker", "name": "Marker", "active": False,
+            "transform": {"position": list(at)},
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2, 2.5, 2],
+                            "center": [0, 1.25, 0]},
+                           {"type": "FinalPositionArrow", "FinalArrow": f"@hint{index}-arrow"}],
+            "children": [{"name": "Ring", "children": ring}, arrow]}
+
+
+def hint_records(n):
+    records = []
+    for i, (text, at) in enumerate(HINTS.get(n, [])):
+        data = {"type": "HintData", "Hint": text, "IsRedirectionRequired": at is not None}
+        record = {"id": f"hint{i}", "name": f"Hint{i}", "components": [data]}
+        if at is not None:
+            data["RedirectPosition"] = f"@hint{i}-marker"
+            record["children"] = [hint_marker(i, at)]
+        records.append(record)
+    return records
+
+
 def level(n, d):
     start_at, start_yaw = d["start"]
     child_at, child_yaw = d["child"]
@@ -267,6 +404,9 @@ def level(n, d):
         previous_yaw = route[-1]["transform"]["rotation"][1]
         previous = where(spot)
     children.append({"id": "route", "name": "ChildlevelWayPoints", "children": route})
+    records = hint_records(n)
+    if records:
+        children.append({"id": "hints", "name": "HintsDetails", "children": records})
     centre, size = d["end"]
     children.append({"id": "end", "name": "End", "transform": {"position": list(centre)},
                      "components": [{"type": "End"},
@@ -283,7 +423,7 @@ def level(n, d):
             "levelDataHintIndex": d["hint"],
             "ChildlevelWayPoints": [f"@wp{i}" for i in range(len(route))],
             "instructions": INSTRUCTIONS[n],
-            "HintsDetails": [],
+            "HintsDetails": [f"@hint{i}" for i in range(len(records))],
             "toolsForLevel": d["tools"]}
     return {"object": {"id": "level", "name": f"Level{n:02d}", "components": [data],
                        "children": children}}

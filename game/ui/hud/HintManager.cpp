@@ -246,6 +246,9 @@ void HintManager::GiveHint() {
 
 void HintManager::ShowRecord(HintData& record) {
     if (auto* text = InstructionText.Get()) text->SetText(record.Hint);
+    engine::Log::Info(Describe() + ": hint " + std::to_string(hintIndex) + " given: " + record.Hint +
+                      (record.IsRedirectionRequired && record.RedirectPosition.Get()
+                           ? ", guide to " + record.RedirectPosition.Get()->Path() : ""));
     if (!record.IsRedirectionRequired) return;
     record.StartRedirection();
     SetShown(record.RedirectPosition, true);
