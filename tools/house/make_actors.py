@@ -120,7 +120,7 @@ def guide_arrow():
             part("HeadRight", "Box", [0.06, 0, 0.07], [0.04, 0.02, 0.2], colour, emissive=glow,
                  rotation=[0, -35, 0], layer="TransparentFX")]
     return {"id": "guide-arrow", "name": "GuideArrow", "layer": "TransparentFX", "active": False,
-            "transform": {"position": [0, -0.42, 1.2]},
+            "transform": {"position": [0, -0.36, 1.2]},
             "components": [{"type": "ArrowLookAt"}], "children": bars}
 
 

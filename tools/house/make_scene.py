@@ -137,10 +137,10 @@ def manager():
 
 def hud():
     """The HUD prefab, with what only the scene knows: the player, the enemy, the hide button's
-    action, and the hint manager on its own child tagged "Hint" (which the free-hint offer
-    updates too)."""
+    action, and the hint manager on its own child tagged "Hint" (the hint buttons' target, which
+    the free-hint offer updates too)."""
     hint = {"id": "hint", "name": "Hint", "tag": "Hint",
-            "components": [{"type": "HintManager", "obj": "/HUD/HintMod",
+            "components": [{"type": "HintManager", "obj": "/HUD/HintMod/hintBtn/VideoBadge",
                             "instructionBar": "/HUD/Hintbar", "InstructionText": "/HUD/Hintbar/InstructionText",
                             "offIcon": "/HUD/Hintbar/offIcon", "onIcon": "/HUD/Hintbar/onIcon",
                             "hintBtn": "/HUD/HintMod/hintBtn", "hintDisableBtn": "/HUD/HintMod/hintDisableBtn",
@@ -152,7 +152,13 @@ def hud():
             "overrides": {"HideModule/HideHolder/HideBtn": {"components": [
                               {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
                                                               "component": "GameManagerScript"}]}]},
-                          "FreeHint": {"components": [{"type": "HintSource", "hintManager": "@hint"}]}},
+                          "FreeHint": {"components": [{"type": "HintSource", "hintManager": "@hint"}]},
+                          "HintMod/hintBtn": {"components": [
+                              {"type": "Button", "onClick": [{"target": "@hint", "method": "UpdateHint",
+                                                              "component": "HintManager"}]}]},
+                          "HintMod/hintDisableBtn": {"components": [
+                              {"type": "Button", "onClick": [{"target": "@hint", "method": "disableHintBtnPressed",
+                                                              "component": "HintManager"}]}]}},
             "children": [hint]}
 
 

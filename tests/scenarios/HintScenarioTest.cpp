@@ -1,0 +1,67 @@
+#include "tests/support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using testing_support::RunProcess;
+using testing_support::TempDir;
+
+namespace {
+
+// Index of the first line at or after FROM that contains TEXT; lines.size() when none does.
+size_t FindLine(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+}
+
+struct HintRun {
+    const char* level;
+    const char* payment;  // how the hint manager says the hint is paid for
+    const char* given;    // the hint manager's line for the record it shows
+    const char* guide;    // the direction guide starting for that record
+};
+
+void PrintTo(const HintRun& run, std::ostream* out) { *out << "level " << run.level; }
+
+class HintScenario : public testing::TestWithParam<HintRun> {};
+
+// The level starts pointing at one of its hint records. Once the objective popup has closed, the
+// player presses the hint button: the record's text goes to the instruction bar and the direction
+// guide starts toward that record's marker. Level 2 gives the hint at once; level 4 after a
+// rewarded video, which the runner answers as watched.
+TEST_P(HintScenario, PressingTheHintButtonShowsTheRecordAndGuidesToItsMarker) {
+    const HintRun& run = GetParam();
+    TempDir dir(std::string("hint-l") + run.level);
+    const std::string script = dir.File("hint.txt", "on \"objective closed\" tap hintBtn\n");
+    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", run.level, "--ads", "success", "--seconds",
+                                           "20", "--until", "ShowDirectionHint", "--data-dir", dir.path(), "--input",
+                                           script});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::vector<std::string> lines = r.Lines();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("error"), std::string::npos) << line;
+        EXPECT_EQ(line.find("which is hidden"), std::string::npos) << line;
+    }
+    const size_t tap = FindLine(lines, "input: tap hintBtn");
+    const size_t paid = FindLine(lines, run.payment, tap);
+    const size_t given = FindLine(lines, run.given, paid);
+    const size_t guide = FindLine(lines, run.guide, given);
+    ASSERT_LT(guide, lines.size()) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HintScenario,
+    testing::Values(
+        HintRun{"2", "HintManager: 免费",
+                "(HintManager): hint 1 given: 密码写在花园小屋里的纸条上（两位数字）。看完后回来，在大门旁的密码机上输入。"
+                ", guide to /Level02(Clone)/HintsDetails/Hint1/Marker",
+                "ShowDirectionHint:Level2:Start:HintNum_1"},
+        HintRun{"4", "rewarded video 'GiveHint' watched",
+                "(HintManager): hint 0 given: 车库门在电视房的东墙上。站在门前，点物品栏里的撬棍撬开门锁。"
+                ", guide to /Level04(Clone)/HintsDetails/Hint0/Marker",
+                "ShowDirectionHint:Level4:Start:HintNum_0"}));
+
+}  // namespace
