@@ -7,6 +7,7 @@
 #   objective.png       level 4 opening on its objective popup, part of the text typed
 #   revive-popup.png    level 5 with no input: the enemy catches the player, the revive popup
 #   level-complete.png  level 4 played to its win by scripts/screenshots/level4-win.txt
+#   hint-guide.png      level 4 after the hint button: the hint in the bar, the guide's arrow
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -47,4 +48,5 @@ game 8 120 gameplay.png --input scripts/screenshots/close-objective.txt
 game 4 150 objective.png
 game 5 2140 revive-popup.png
 game 4 860 level-complete.png --input scripts/screenshots/level4-win.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png and level-complete.png in $shots"
+game 4 150 hint-guide.png --input scripts/screenshots/level4-hint.txt --advert-seconds 0
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png and hint-guide.png in $shots"
