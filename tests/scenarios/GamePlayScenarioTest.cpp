@@ -13,17 +13,11 @@
 #include <string>
 #include <vector>
 
+using testing_support::FindLine;
 using testing_support::RunProcess;
 using testing_support::TempDir;
 
 namespace {
-
-// Index of the first line at or after FROM that contains TEXT; lines.size() when none does.
-size_t FindLine(const std::vector<std::string>& lines, const std::string& text, size_t from = 0) {
-    for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find(text) != std::string::npos) return i;
-    return lines.size();
-}
 
 struct Spot {
     const char* name;

@@ -22,6 +22,12 @@ std::vector<std::string> ProcessResult::Lines() const {
     return lines;
 }
 
+std::size_t FindLine(const std::vector<std::string>& lines, const std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return lines.size();
+}
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args) {
     ProcessResult result;
     int fds[2];

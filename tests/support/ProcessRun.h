@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ struct ProcessResult {
     std::string output;  // standard output and standard error, interleaved
     [[nodiscard]] std::vector<std::string> Lines() const;
 };
+
+// Index of the first line at or after FROM that contains TEXT; lines.size() when none does.
+[[nodiscard]] std::size_t FindLine(const std::vector<std::string>& lines, const std::string& text,
+                                   std::size_t from = 0);
 
 // Runs a program with arguments (no shell) and collects its output and exit code.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
