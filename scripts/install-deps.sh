@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libstb-dev fonts-wqy-microhei libopenal-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
-  xdg-utils
+  xdg-utils python3
 )
 missing=()
 for p in "${packages[@]}"; do

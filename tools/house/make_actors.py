@@ -7,12 +7,11 @@ diameter 1, capsule of diameter 1 and height 2, cylinder of diameter 1 and heigh
 only: the bodies' own capsules are the colliders. References to the HUD's controls, the hint
 manager and the player are filled in by the scene, which owns those objects.
 
-Run from the repository root:  python3 tools/house/make_actors.py
+Run from the repository root:  python3 tools/house/make_all.py (it runs every generator in order)
 """
 
-import json
-import os
-import re
+import pieces
+from jsonout import content_path, write
 
 
 def part(name, mesh, position, scale, colour, emissive=None, rotation=None, layer=None):
@@ -103,7 +102,7 @@ def enemy():
             {"type": "EnemyAnimationController", "animatorController": "@model", "Neighbor": "@enemy",
              "Obj": "@model", "alerComp": "@alert"},
         ],
-        "children": [model, alert, sight, cues]}}
+        "children": [model, alert, sight, cues, *pieces.enemy_children()]}}
 
 
 ARROW_LAYER = 1  # "TransparentFX": only the arrow camera draws it
@@ -149,7 +148,8 @@ def player():
            "children": [
                camera,
                {"id": "floating-target", "name": "targetForFloatingObjects",
-                "transform": {"position": [0, 0, 1.2]}}]}
+                "transform": {"position": [0, 0, 1.2]}},
+               *pieces.player_children()]}
     body = {"id": "cocoon", "name": "Cocoon", "layer": "Player",
             "children": [
                 part("Body", "Capsule", [0, 0.9, 0], [0.55, 0.6, 0.4], "#3A4A5A", layer="Player"),
@@ -182,20 +182,11 @@ def player():
             rig]}}
 
 
-def write(path, data):
-    text = json.dumps(data, ensure_ascii=False, indent=1)
-    # Vectors and short lists of numbers on one line.
-    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
-                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
 
 
 def main():
-    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    prefabs = os.path.join(root, "content", "prefabs")
-    write(os.path.join(prefabs, "player.json"), player())
-    write(os.path.join(prefabs, "enemy.json"), enemy())
+    write(content_path("prefabs", "player.json"), player())
+    write(content_path("prefabs", "enemy.json"), enemy())
 
 
 if __name__ == "__main__":

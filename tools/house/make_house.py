@@ -8,13 +8,12 @@ lines of the room tables, so their inside faces lie 0.1 m in. Every solid is a b
 see it. Ceilings and roofs draw only: a collider there would add walkable islands on the
 roof to the bake and nothing else.
 
-Run from the repository root:  python3 tools/house/make_house.py
+Run from the repository root:  python3 tools/house/make_all.py (it runs every generator in order)
 """
 
-import json
 import math
-import os
-import re
+
+from jsonout import content_path, write
 
 WALL = 0.2
 GROUND_TOP = 3.0          # ground-floor ceiling
@@ -516,24 +515,14 @@ def inner_house():
     return {"object": {"id": "inner", "name": "InnerHouseFurniture", "layer": "House", "children": f}}
 
 
-def write(path, data):
-    text = json.dumps(data, ensure_ascii=False, indent=1)
-    # Vectors and short lists of numbers on one line.
-    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
-                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
 
 
 def main():
-    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    prefabs = os.path.join(root, "content", "prefabs")
-    os.makedirs(prefabs, exist_ok=True)
     _names.clear()
-    write(os.path.join(prefabs, "house.json"), house())
+    write(content_path("prefabs", "house.json"), house())
     _names.clear()
-    write(os.path.join(prefabs, "inner-house.json"), inner_house())
-    write(os.path.join(prefabs, "doors.json"), doors())
+    write(content_path("prefabs", "inner-house.json"), inner_house())
+    write(content_path("prefabs", "doors.json"), doors())
 
 
 if __name__ == "__main__":

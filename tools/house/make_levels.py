@@ -7,13 +7,13 @@ records), its own copies of the waypoints of its route, its hint records with th
 direction guide leads to, and an End win trigger at the level's goal. The set pieces of each level
 (interactables, tools, cinematics) are not part of these files.
 
-Run from the repository root:  python3 tools/house/make_levels.py
+Run from the repository root:  python3 tools/house/make_all.py (it runs every generator in order)
 """
 
-import json
 import math
-import os
-import re
+
+import pieces
+from jsonout import content_path, write
 
 # Where the enemy goes; shared by the routes below (each level copies what it uses).
 SPOTS = {
@@ -407,10 +407,12 @@ def level(n, d):
     records = hint_records(n)
     if records:
         children.append({"id": "hints", "name": "HintsDetails", "children": records})
-    centre, size = d["end"]
-    children.append({"id": "end", "name": "End", "transform": {"position": list(centre)},
-                     "components": [{"type": "End"},
-                                    {"type": "BoxCollider", "isTrigger": True, "size": list(size)}]})
+    children.extend(pieces.level_pieces(n))
+    if not pieces.replaces_end(n):
+        centre, size = d["end"]
+        children.append({"id": "end", "name": "End", "transform": {"position": list(centre)},
+                         "components": [{"type": "End"},
+                                        {"type": "BoxCollider", "isTrigger": True, "size": list(size)}]})
     data = {"type": "LevelData",
             "PlayerStartPosition": "@player-start",
             "ChildStartPosition": "@child-start",
@@ -425,6 +427,7 @@ def level(n, d):
             "instructions": INSTRUCTIONS[n],
             "HintsDetails": [f"@hint{i}" for i in range(len(records))],
             "toolsForLevel": d["tools"]}
+    data.update(pieces.level_fields(n))
     return {"object": {"id": "level", "name": f"Level{n:02d}", "components": [data],
                        "children": children}}
 
@@ -439,22 +442,12 @@ def waypoint_template():
                             "center": [0, 1, 0], "enabled": False}]}}
 
 
-def write(path, data):
-    text = json.dumps(data, ensure_ascii=False, indent=1)
-    # Vectors and short lists of numbers on one line.
-    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
-                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
 
 
 def main():
-    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    prefabs = os.path.join(root, "content", "prefabs")
-    os.makedirs(os.path.join(prefabs, "levels"), exist_ok=True)
-    write(os.path.join(prefabs, "waypoint.json"), waypoint_template())
+    write(content_path("prefabs", "waypoint.json"), waypoint_template())
     for n, d in LEVELS.items():
-        write(os.path.join(prefabs, "levels", f"level{n:02d}.json"), level(n, d))
+        write(content_path("prefabs", "levels", f"level{n:02d}.json"), level(n, d))
 
 
 if __name__ == "__main__":

@@ -4,13 +4,12 @@ permanent objects and, outside the scene graph, the 16 level templates.
 
 The scene is generated: edit this script (and make_house.py, make_actors.py, make_levels.py for
 the prefabs it uses), then run, from the repository root,
-    python3 tools/house/make_house.py && python3 tools/house/make_actors.py &&
-    python3 tools/house/make_levels.py && python3 tools/house/make_scene.py
+    python3 tools/house/make_all.py
+(set pieces of each family live in tools/house/pieces/, one module per family).
 """
 
-import json
-import os
-import re
+import pieces
+from jsonout import content_path, write
 
 # Hiding places: zone centre (a 2 x 3 x 2 trigger) and where the camera rig goes.
 HIDING_SPOTS = [
@@ -149,7 +148,8 @@ def hud():
     return {"name": "HUD", "template": "prefabs/hud.json",
             "components": [{"type": "HUD", "player": "/Player", "scaryChild": "/Neighbor",
                             "hintmanager": "@hint"}],
-            "overrides": {"HideModule/HideHolder/HideBtn": {"components": [
+            "overrides": {**pieces.hud_overrides(),
+                          "HideModule/HideHolder/HideBtn": {"components": [
                               {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
                                                               "component": "GameManagerScript"}]}]},
                           "FreeHint": {"components": [{"type": "HintSource", "hintManager": "@hint"}]},
@@ -159,7 +159,7 @@ def hud():
                           "HintMod/hintDisableBtn": {"components": [
                               {"type": "Button", "onClick": [{"target": "@hint", "method": "disableHintBtnPressed",
                                                               "component": "HintManager"}]}]}},
-            "children": [hint]}
+            "children": [hint, *pieces.hud_children()]}
 
 
 def inventory():
@@ -204,22 +204,15 @@ def scene():
         hud(),
         inventory(),
         sound_manager(),
+        *pieces.scene_pieces(),
     ]
     return {"scene": "GamePlay", "objects": objects, "templates": level_templates()}
 
 
-def write(path, data):
-    text = json.dumps(data, ensure_ascii=False, indent=1)
-    # Vectors and short lists of numbers on one line.
-    text = re.sub(r"\[\s*(-?[\d.eE]+(?:,\s*-?[\d.eE]+)*)\s*\]",
-                  lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
-    with open(path, "w", encoding="utf-8") as out:
-        out.write(text + "\n")
 
 
 def main():
-    root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    write(os.path.join(root, "content", "scenes", "GamePlay.json"), scene())
+    write(content_path("scenes", "GamePlay.json"), scene())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,83 @@
+"""Set pieces added to the generated content, one module per family of pieces.
+
+Every module in this package is picked up (in name order); each may define any of:
+
+    level_pieces(n)   -> list of objects added under level n's template root
+    level_fields(n)   -> dict of LevelData fields that override the level table's values
+    replaces_end(n)   -> True when the module gives level n its real win, so the stand-in
+                         End trigger at the goal is left out
+    scene_pieces()    -> list of permanent objects added to the GamePlay scene
+    hud_children()    -> list of objects added under the HUD instance of the GamePlay scene
+    hud_overrides()   -> dict of HUD template overrides (relative path -> entry)
+    player_children() -> list of objects added under the player's camera rig
+    enemy_children()  -> list of objects added under the enemy
+
+A module keeps to its own family, so pieces of different families live in different files.
+"""
+
+import importlib
+import pkgutil
+
+_modules = None
+
+
+def modules():
+    global _modules
+    if _modules is None:
+        names = sorted(m.name for m in pkgutil.iter_modules(__path__) if not m.name.startswith("_"))
+        _modules = [importlib.import_module(f"{__name__}.{name}") for name in names]
+    return _modules
+
+
+def _collect_lists(hook, *args):
+    out = []
+    for module in modules():
+        fn = getattr(module, hook, None)
+        if fn is not None:
+            out.extend(fn(*args) or [])
+    return out
+
+
+def _collect_dicts(hook, *args):
+    out = {}
+    for module in modules():
+        fn = getattr(module, hook, None)
+        if fn is None:
+            continue
+        for key, value in (fn(*args) or {}).items():
+            if key in out:
+                raise ValueError(f"pieces: {module.__name__}.{hook} sets '{key}' that another module sets too")
+            out[key] = value
+    return out
+
+
+def level_pieces(n):
+    return _collect_lists("level_pieces", n)
+
+
+def level_fields(n):
+    return _collect_dicts("level_fields", n)
+
+
+def replaces_end(n):
+    return any(getattr(m, "replaces_end", lambda _n: False)(n) for m in modules())
+
+
+def scene_pieces():
+    return _collect_lists("scene_pieces")
+
+
+def hud_children():
+    return _collect_lists("hud_children")
+
+
+def hud_overrides():
+    return _collect_dicts("hud_overrides")
+
+
+def player_children():
+    return _collect_lists("player_children")
+
+
+def enemy_children():
+    return _collect_lists("enemy_children")
