@@ -9,10 +9,13 @@
 #include "game/GameTypes.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsModule.h"
 
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace hushhouse {
 
@@ -54,9 +57,13 @@ int RunSim(const SimOptions& options) {
     engine::Runtime runtime(std::move(runtimeOptions));
     runtime.publisher().SetRewardedAnswer(*answer);
     game::PreferenceManager::Bind(&runtime.store());
-    // The store goes with the runtime; the facade must not outlive it bound.
+    game::GameSettings::Bind(&runtime.store());
+    // The store goes with the runtime; the facades must not outlive it bound.
     struct Unbind {
-        ~Unbind() { game::PreferenceManager::Bind(nullptr); }
+        ~Unbind() {
+            game::PreferenceManager::Bind(nullptr);
+            game::GameSettings::Bind(nullptr);
+        }
     } unbindAtExit;
 
     for (const auto& [key, value] : options.sets) {
@@ -72,6 +79,7 @@ int RunSim(const SimOptions& options) {
         game::Constant::CurrLevel = *options.level;
         game::PreferenceManager::setCurrentLevel(*options.level);
     }
+    runtime.engine().AddModule(std::make_unique<game::SettingsModule>());
     runtime.store().Save();
 
     // Watch the log for --until and for "on" actions.

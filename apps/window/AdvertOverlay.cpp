@@ -1,13 +1,23 @@
 #include "apps/window/AdvertOverlay.h"
 
 #include "engine/render/RenderFrame.h"
+#include "engine/ui/Localization.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace hushhouse {
 
-void AddAdvertOverlay(engine::RenderFrame& frame, glm::ivec2 size, double secondsLeft) {
+namespace {
+
+constexpr const char* kTitle = "广告";
+constexpr const char* kCountdown = "视频播放中… {0} s";
+
+}  // namespace
+
+void AddAdvertOverlay(engine::RenderFrame& frame, glm::ivec2 size, double secondsLeft,
+                      const engine::Localization* localization) {
     const float w = static_cast<float>(size.x);
     const float h = static_cast<float>(size.y);
     const float unit = h / 720.0f;
@@ -24,7 +34,7 @@ void AddAdvertOverlay(engine::RenderFrame& frame, glm::ivec2 size, double second
 
     engine::UiText title;
     title.rect = {w * 0.2f, h * 0.5f, w * 0.6f, h * 0.2f};
-    title.text = "广告 · Advert";
+    title.text = localization ? localization->Display(kTitle) : std::string(kTitle);
     title.style.pixelSize = 56.0f * unit;
     title.style.bold = true;
     title.style.horizontal = engine::TextHAlign::Center;
@@ -35,7 +45,8 @@ void AddAdvertOverlay(engine::RenderFrame& frame, glm::ivec2 size, double second
     engine::UiText countdown;
     countdown.rect = {w * 0.2f, h * 0.3f, w * 0.6f, h * 0.2f};
     const int seconds = static_cast<int>(std::ceil(secondsLeft));
-    countdown.text = "视频播放中… " + std::to_string(seconds) + " s";
+    const std::vector<std::string> args{std::to_string(seconds)};
+    countdown.text = localization ? localization->Format(kCountdown, args) : engine::Localization::Substitute(kCountdown, args);
     countdown.style.pixelSize = 32.0f * unit;
     countdown.style.horizontal = engine::TextHAlign::Center;
     countdown.style.vertical = engine::TextVAlign::Middle;

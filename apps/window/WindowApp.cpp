@@ -14,10 +14,13 @@
 #include "engine/runtime/InputScriptRunner.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsModule.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,8 +61,14 @@ void AddWindowModules(engine::Engine& engine, engine::Renderer& renderer, const 
 
 // The game's saved-data facade must not outlive the store it is bound to.
 struct PreferenceBinding {
-    explicit PreferenceBinding(engine::KeyValueStore& store) { game::PreferenceManager::Bind(&store); }
-    ~PreferenceBinding() { game::PreferenceManager::Bind(nullptr); }
+    explicit PreferenceBinding(engine::KeyValueStore& store) {
+        game::PreferenceManager::Bind(&store);
+        game::GameSettings::Bind(&store);
+    }
+    ~PreferenceBinding() {
+        game::PreferenceManager::Bind(nullptr);
+        game::GameSettings::Bind(nullptr);
+    }
     PreferenceBinding(const PreferenceBinding&) = delete;
     PreferenceBinding& operator=(const PreferenceBinding&) = delete;
 };
@@ -152,6 +161,7 @@ int RunWindowApp(const WindowAppOptions& options) {
             game::PreferenceManager::setCurrentLevel(*options.level);
         }
         engine::Engine& engine = runtime.engine();
+        engine.AddModule(std::make_unique<game::SettingsModule>());
         const auto answer = engine::PublisherServices::ParseRewardedAnswer(options.ads);
         if (!answer) {
             engine::Log::Error("hushhouse: --ads takes success, fail or nofill, got '" + options.ads + "'");
@@ -252,7 +262,7 @@ int RunWindowApp(const WindowAppOptions& options) {
             if (const auto left = publisher.SecondsUntilNextRewardedAnswer();
                 left && publisher.rewardedAnswer() != engine::RewardedAnswer::NoFill) {
                 engine::RenderFrame withAdvert = adapter->frame();
-                AddAdvertOverlay(withAdvert, window.DrawableSize(), *left);
+                AddAdvertOverlay(withAdvert, window.DrawableSize(), *left, engine.GetModule<engine::Localization>());
                 renderer.Render(withAdvert, window.DrawableSize());
             } else {
                 renderer.Render(adapter->frame(), window.DrawableSize());

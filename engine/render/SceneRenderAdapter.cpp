@@ -392,6 +392,7 @@ void SceneRenderAdapter::AddUiCommand(const UiDrawCommand& command) {
         text.origin = UiOrigin::BottomLeft;
         text.text = command.text;
         text.style.pixelSize = command.fontSize;
+        text.style.minPixelSize = command.minFontSize;
         text.style.bold = command.bold;
         text.style.horizontal = HorizontalOf(command.alignment);
         text.style.vertical = VerticalOf(command.alignment);

@@ -136,8 +136,26 @@ float TextLayout::RoundedPixelSize(float pixelSize) {
     return std::max(1.0f, std::round(pixelSize));
 }
 
+bool TextLayout::Fits(const TextLayoutResult& layout, glm::vec2 boxSize) {
+    constexpr float kSlack = 1.0f;
+    for (const TextLine& line : layout.lines)
+        if (line.width > boxSize.x + kSlack) return false;
+    const float needed = layout.lines.empty() ? 0.0f : layout.height - (layout.lineHeight - layout.pixelSize);
+    return needed <= boxSize.y + kSlack;
+}
+
 TextLayoutResult TextLayout::Layout(const Font& font, std::string_view utf8, const TextStyle& style,
                                     glm::vec2 boxSize) {
+    if (style.minPixelSize > 0.0f && boxSize.x > 0.0f && boxSize.y > 0.0f) {
+        TextStyle step = style;
+        step.minPixelSize = 0.0f;
+        const float smallest = RoundedPixelSize(style.minPixelSize);
+        for (float size = RoundedPixelSize(style.pixelSize);; size -= 1.0f) {
+            step.pixelSize = size;
+            TextLayoutResult fitted = Layout(font, utf8, step, boxSize);
+            if (size <= smallest || Fits(fitted, boxSize)) return fitted;
+        }
+    }
     TextLayoutResult result;
     const float size = RoundedPixelSize(style.pixelSize);
     result.pixelSize = size;

@@ -21,6 +21,9 @@ struct TextStyle {
     bool wrap = true;            // wrap at the box width (when the width is above 0)
     TextHAlign horizontal = TextHAlign::Left;
     TextVAlign vertical = TextVAlign::Top;
+    // Above 0: the size shrinks a pixel at a time, down to this, until the text fits the box
+    // (every line within its width, the lines within its height); below it the text overflows.
+    float minPixelSize = 0.0f;
 };
 
 // One glyph placed in box space: origin at the box's top-left corner, y down; (x, baseline)
@@ -60,6 +63,9 @@ public:
     // as the style says.
     [[nodiscard]] static TextLayoutResult Layout(const Font& font, std::string_view utf8, const TextStyle& style,
                                                  glm::vec2 boxSize);
+    // True when every line is within the box's width and the lines' glyphs within its height
+    // (the gap under the last line is not needed).
+    [[nodiscard]] static bool Fits(const TextLayoutResult& layout, glm::vec2 boxSize);
     // Width and height of the text wrapped at `wrapWidth` (0 or less: no wrapping).
     [[nodiscard]] static glm::vec2 Measure(const Font& font, std::string_view utf8, float pixelSize,
                                            float wrapWidth = 0.0f, bool bold = false);

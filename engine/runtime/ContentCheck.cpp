@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/ui/Localization.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneLoader.h"
@@ -79,6 +80,11 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentRoot, int* 
                 if (error.rfind(full, 0) == 0) error = label + error.substr(full.size());
                 problems.push_back(error.empty() ? label + ": cannot load" : error);
             }
+            ++count;
+        } else if (ext == ".json" && folder == Localization::kFolderName) {
+            LanguageInfo info;
+            std::unordered_map<std::string, std::string> texts;
+            for (const auto& line : Localization::ReadTable(file, info, texts)) problems.push_back(label + ": " + line);
             ++count;
         } else if (ext == ".json" && (folder == "scenes" || folder == "prefabs")) {
             if (rel.filename() == "build.json") {

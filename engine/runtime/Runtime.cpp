@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/TapRouter.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/services/PublisherServices.h"
@@ -58,6 +59,10 @@ Runtime::Runtime(RuntimeOptions options)
     auto& audio = engine_->AddModule(std::make_unique<AudioSystem>(std::move(options.audioBackend)));
     audio.library().SetContentRoot(loader_.contentRoot());
     publisher_ = &engine_->AddModule(std::make_unique<PublisherServices>());
+    // The language tables; a content folder without them (test fixtures) shows texts as written.
+    auto& localization = engine_->AddModule(std::make_unique<Localization>());
+    const std::filesystem::path langFolder = std::filesystem::path(loader_.contentRoot()) / Localization::kFolderName;
+    if (std::filesystem::is_directory(langFolder)) (void)localization.LoadFolder(langFolder);
     engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
 }
 

@@ -14,7 +14,8 @@ void Canvas::Reflect(TypeBuilder<Canvas>& type) {
         .Field("scaleMode", &Canvas::scaleMode)
         .Field("scaleFactor", &Canvas::scaleFactor)
         .Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("followUiScale", &Canvas::followUiScale);
 }
 
 float Canvas::ScaleFactorFor(glm::vec2 screenSize) const {
@@ -28,7 +29,9 @@ float Canvas::ScaleFactorFor(glm::vec2 screenSize) const {
 }
 
 UiFrame Canvas::RootFrame(glm::vec2 screenSize) const {
-    const float s = ScaleFactorFor(screenSize);
+    float s = ScaleFactorFor(screenSize);
+    if (followUiScale && gameObject())
+        if (const UiSystem* ui = engine().GetModule<UiSystem>()) s *= ui->UiScale();
     UiFrame frame;
     frame.rect = Rect{0.0f, 0.0f, screenSize.x / s, screenSize.y / s};
     frame.pivotPoint = frame.rect.center();

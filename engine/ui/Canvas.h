@@ -26,8 +26,10 @@ public:
     // ScaleWithScreenSize: 0 scales by the width ratio, 1 by the height ratio, between blends
     // them logarithmically.
     float matchWidthOrHeight = 0.0f;
+    // The player's interface size (UiSystem::UiScale) multiplies the scale factor.
+    bool followUiScale = true;
 
-    // Screen pixels per canvas unit for a screen of that size.
+    // Screen pixels per canvas unit for a screen of that size, before the player's interface size.
     [[nodiscard]] float ScaleFactorFor(glm::vec2 screenSize) const;
     [[nodiscard]] UiFrame RootFrame(glm::vec2 screenSize) const;
 

@@ -11,7 +11,9 @@ void Text::Reflect(TypeBuilder<Text>& type) {
     type.Field("text", &Text::text_)
         .Field("fontSize", &Text::fontSize)
         .Field("bold", &Text::bold)
-        .Field("alignment", &Text::alignment);
+        .Field("alignment", &Text::alignment)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minFontSize", &Text::minFontSize);
 }
 
 void Text::SetText(std::string text) {
@@ -31,6 +33,7 @@ void Text::FillDrawCommand(UiDrawCommand& command, float pixelsPerUnit) const {
     command.kind = UiDrawCommand::Kind::Text;
     command.text = text_;
     command.fontSize = static_cast<float>(fontSize) * pixelsPerUnit;
+    command.minFontSize = bestFit ? static_cast<float>(minFontSize) * pixelsPerUnit : 0.0f;
     command.bold = bold;
     command.alignment = alignment;
 }

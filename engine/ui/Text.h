@@ -24,6 +24,10 @@ public:
     int fontSize = 14;  // canvas units
     bool bold = false;
     Alignment alignment = Alignment::UpperLeft;
+    // Shrinks the font, down to minFontSize, until the text fits its rectangle (texts whose
+    // length depends on the language or the level).
+    bool bestFit = false;
+    int minFontSize = 12;  // canvas units
     // Runs in the layout pass each time the layout is rebuilt.
     Event<> onLayoutRebuilt;
 

@@ -39,6 +39,7 @@ struct UiDrawCommand {
     // Text: UTF-8 content laid out in the rect.
     std::string text;
     float fontSize = 0.0f;  // screen pixels
+    float minFontSize = 0.0f;  // above 0: shrink down to this size until the text fits the rect
     bool bold = false;
     Alignment alignment = Alignment::UpperLeft;
 

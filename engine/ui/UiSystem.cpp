@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -62,6 +63,8 @@ void UiSystem::OnAdded(Engine& engine) {
     for (Canvas* canvas : engine.scene().FindObjectsOfType<Canvas>())
         if (canvas->IsLive()) RegisterCanvas(*canvas);
 }
+
+void UiSystem::SetUiScale(float scale) { uiScale_ = std::clamp(scale, kMinUiScale, kMaxUiScale); }
 
 void UiSystem::SetScreenSize(int width, int height) {
     screenSize_ = glm::vec2(static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height)));
@@ -294,6 +297,7 @@ void UiSystem::BuildDrawList() {
     drawList_.clear();
     std::vector<Node> nodes;
     Collect(nodes);
+    const Localization* localization = engine_ ? engine_->GetModule<Localization>() : nullptr;
     for (const Node& node : nodes) {
         for (const Graphic* g : node.object->GetComponents<Graphic>()) {
             if (!g->IsLive()) continue;
@@ -307,6 +311,8 @@ void UiSystem::BuildDrawList() {
             command.clip = node.clip;
             command.source = node.object->Id();
             g->FillDrawCommand(command, std::abs(node.frame.scale.y));
+            if (localization && command.kind == UiDrawCommand::Kind::Text && !command.text.empty())
+                command.text = localization->Display(command.text);
             drawList_.push_back(std::move(command));
         }
     }

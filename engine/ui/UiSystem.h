@@ -49,6 +49,14 @@ public:
     [[nodiscard]] int ScreenWidth() const { return static_cast<int>(screenSize_.x); }
     [[nodiscard]] int ScreenHeight() const { return static_cast<int>(screenSize_.y); }
 
+    // The player's interface size: multiplies the scale factor of every canvas that follows it
+    // (Canvas::followUiScale), kept within kMinUiScale..kMaxUiScale. Texts draw in the player's
+    // language when the engine has a Localization module.
+    static constexpr float kMinUiScale = 0.8f;
+    static constexpr float kMaxUiScale = 1.3f;
+    void SetUiScale(float scale);
+    [[nodiscard]] float UiScale() const { return uiScale_; }
+
     // The object of the top-most live raycast-target graphic at a screen point, or null.
     [[nodiscard]] GameObject* Raycast(glm::vec2 screenPoint) const;
     // The primary pointer (the first touch, else the mouse) is over such an element.
@@ -99,6 +107,7 @@ private:
 
     Engine* engine_ = nullptr;
     glm::vec2 screenSize_ = kDefaultScreenSize;
+    float uiScale_ = 1.0f;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<PointerState> pointers_;
     std::vector<UiDrawCommand> drawList_;

@@ -11,10 +11,12 @@
 #include "game/ui/hud/HUD.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 
 #include <cstddef>
@@ -77,9 +79,16 @@ void ShowLevelObjective::Start() {
     }
 }
 
+std::string ShowLevelObjective::ShownObjective() const {
+    // Typed character by character, so it is typed in the player's language from the start.
+    const std::string& source = AssistantText::Objective(LevelSpawner::currentLevel);
+    const auto* localization = engine().GetModule<engine::Localization>();
+    return localization ? localization->Display(source) : source;
+}
+
 engine::Task ShowLevelObjective::TypeObjective() {
     co_await engine::WaitSeconds(kTypingStepSeconds);
-    Instruction = AssistantText::Objective(LevelSpawner::currentLevel);
+    Instruction = ShownObjective();
     // One code point per step, so multi-byte characters never show half-written.
     std::size_t at = 0;
     while (at < Instruction.size()) {
@@ -124,7 +133,7 @@ void ShowLevelObjective::ShowObjective() {
     StopTyping();
     if (engine::Text* text = ObjText.Get()) {
         // Typing may not have reached the first character yet.
-        if (Instruction.empty()) Instruction = AssistantText::Objective(LevelSpawner::currentLevel);
+        if (Instruction.empty()) Instruction = ShownObjective();
         text->SetText(Instruction);
     }
     RestorePlayerSpeeds();

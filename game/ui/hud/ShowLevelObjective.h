@@ -60,6 +60,7 @@ public:
     void EnableTapAnyWhereToPlay();
 
 private:
+    [[nodiscard]] std::string ShownObjective() const;
     engine::Task TypeObjective();
     engine::Task ResetJoystick();
     HUD* Hud();

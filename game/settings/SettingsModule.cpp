@@ -1,0 +1,51 @@
+#include "game/settings/SettingsModule.h"
+
+#include "game/settings/GameSettings.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UiSystem.h"
+
+namespace game {
+
+SettingsModule::SettingsModule(std::optional<std::vector<std::string>> locales) : locales_(std::move(locales)) {}
+
+SettingsModule::~SettingsModule() {
+    if (listener_ != 0) GameSettings::onChanged.Remove(listener_);
+}
+
+void SettingsModule::OnAdded(engine::Engine& engine) {
+    engine_ = &engine;
+    PickFirstLanguage();
+    Apply("");
+    listener_ = GameSettings::onChanged.Add([this](const std::string& name) { Apply(name); });
+}
+
+void SettingsModule::OnSceneLoaded() { Apply(""); }
+
+void SettingsModule::PickFirstLanguage() {
+    auto* localization = engine_->GetModule<engine::Localization>();
+    if (!localization || localization->Languages().empty()) return;
+    const std::string stored = GameSettings::Language();
+    if (!stored.empty() && localization->FindLanguage(stored)) return;
+    const std::vector<std::string> locales = locales_ ? *locales_ : engine::Localization::SystemLocales();
+    const std::string picked = engine::Localization::PickLanguage(locales, localization->Languages(),
+                                                                  kOtherLocaleLanguage, kNoLocaleLanguage);
+    GameSettings::SetLanguage(picked);
+}
+
+void SettingsModule::Apply(const std::string& name) {
+    if (!engine_) return;
+    const bool all = name.empty();
+    if (all || name == GameSettings::kLanguage) {
+        if (auto* localization = engine_->GetModule<engine::Localization>()) {
+            const std::string code = GameSettings::Language();
+            if (!code.empty()) (void)localization->SetLanguage(code);
+        }
+    }
+    if (all || name == GameSettings::kUiScale) {
+        if (auto* ui = engine_->GetModule<engine::UiSystem>()) ui->SetUiScale(GameSettings::Fraction(GameSettings::kUiScale));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "tests/game/SettingsFixture.h"
+
+#include <string>
+
+namespace {
+
+using game::GameSettings;
+using game::PreferenceManager;
+
+class GameSettingsTest : public settings_testing::SettingsFixture {};
+
+TEST_F(GameSettingsTest, StoresEverySettingUnderItsOwnKeyClampedAndResetsWithoutTouchingProgress) {
+    PreferenceManager::setLevelLockingIndex(7);
+    PreferenceManager::SetHintsNum(3);
+    for (const game::SettingSpec& spec : GameSettings::Specs()) {
+        EXPECT_EQ(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
+        const int other = spec.kind == game::SettingKind::Choice ? spec.choices.front() : spec.minValue;
+        GameSettings::Set(spec.name, other == spec.defaultValue ? spec.maxValue : other);
+        EXPECT_NE(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
+        EXPECT_TRUE(store_->HasKey(std::string("Settings.") + spec.name)) << spec.name;
+    }
+    GameSettings::Set(GameSettings::kMasterVolume, 250);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kMasterVolume), 100);
+    GameSettings::Set(GameSettings::kFrameRateCap, 50);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kFrameRateCap), 60);  // the nearest choice
+    store_->SetInt("Settings.FieldOfView", 500);                    // written by hand or an old build
+    EXPECT_EQ(GameSettings::Get(GameSettings::kFieldOfView), 90);
+
+    // A new run reads what was stored.
+    ASSERT_TRUE(store_->Save());
+    OpenStore();
+    EXPECT_EQ(GameSettings::Get(GameSettings::kMasterVolume), 100);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kSubtitles), 0);
+
+    int changes = 0;
+    const auto id = GameSettings::onChanged.Add([&](const std::string& name) { changes += name.empty() ? 1 : 0; });
+    GameSettings::ResetToDefaults();
+    GameSettings::onChanged.Remove(id);
+    EXPECT_EQ(changes, 1);
+    for (const game::SettingSpec& spec : GameSettings::Specs())
+        EXPECT_EQ(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
+    EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), 7);
+    EXPECT_EQ(PreferenceManager::GetHintsNum(), 3);
+}
+
+TEST_F(GameSettingsTest, StepMovesARangeFlipsASwitchAndCyclesAChoice) {
+    GameSettings::Step(GameSettings::kMasterVolume, -1);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kMasterVolume), 90);
+    GameSettings::Step(GameSettings::kSubtitles, +1);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kSubtitles), 0);
+    // 60 -> display (0) -> 30 -> 60
+    GameSettings::Step(GameSettings::kFrameRateCap, +1);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kFrameRateCap), 0);
+    GameSettings::Step(GameSettings::kFrameRateCap, +1);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kFrameRateCap), 30);
+    GameSettings::Step(GameSettings::kFrameRateCap, -1);
+    EXPECT_EQ(GameSettings::Get(GameSettings::kFrameRateCap), 0);
+}
+
+TEST_F(GameSettingsTest, TheFirstRunPicksTheLanguageFromTheLocalesAndAChoiceOverridesItFromThenOn) {
+    AddSettings({"C", "en_GB.UTF-8", "zh_CN.UTF-8"});
+    EXPECT_EQ(GameSettings::Language(), "en");
+    EXPECT_EQ(localization_->Language(), "en");
+    EXPECT_EQ(localization_->Display("暂停"), "Pause");
+
+    GameSettings::SetLanguage("zh");  // from the settings panel
+    EXPECT_EQ(localization_->Language(), "zh");
+    EXPECT_EQ(localization_->Display("Retry"), "重试");
+    EXPECT_EQ(store_->GetString("Settings.Language"), "zh");
+
+    // A later run on the English system keeps the choice.
+    localization_->SetLanguage("en");
+    Eng().AddModule(std::make_unique<game::SettingsModule>(std::vector<std::string>{"en_US.UTF-8"}));
+    EXPECT_EQ(localization_->Language(), "zh");
+}
+
+TEST_F(GameSettingsTest, TheUiScaleSettingSizesEveryCanvasLive) {
+    AddSettings();
+    EXPECT_FLOAT_EQ(ui_->UiScale(), 1.0f);
+    GameSettings::Set(GameSettings::kUiScale, 130);
+    EXPECT_FLOAT_EQ(ui_->UiScale(), 1.3f);
+}
+
+}  // namespace
