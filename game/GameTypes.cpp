@@ -89,6 +89,22 @@
 #include "game/ui/menus/PauseScreen.h"
 // end screens
 
+// ads
+#include "game/ads/ADManager.h"
+#include "game/ads/AdTypes.h"
+#include "game/ads/OffersPanel.h"
+#include "game/ads/ShowTapdaq.h"
+#include "game/ads/TapdaqCaller.h"
+#include "game/ads/TapdaqManager.h"
+// end ads
+
+// transitions
+#include "game/environment/EaseType.h"
+#include "game/environment/TransitionMove.h"
+#include "game/environment/TransitionScale.h"
+#include "game/environment/TweenType.h"
+// end transitions
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -184,6 +200,22 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<ExitCollider>("ExitCollider");
     registry.Add<DisableNext>("DisableNext");
     // end screens
+
+    // ads
+    RegisterAdTypes(registry);
+    registry.Add<TapdaqManager>("TapdaqManager");
+    registry.Add<ADManager>("ADManager");
+    registry.Add<TapdaqCaller>("TapdaqCaller");
+    registry.Add<ShowTapdaq>("ShowTapdaq");
+    registry.Add<OffersPanel>("OffersPanel");
+    // end ads
+
+    // transitions
+    RegisterEaseType(registry);
+    RegisterTweenType(registry);
+    registry.Add<TransitionMove>("TransitionMove");
+    registry.Add<TransitionScale>("TransitionScale");
+    // end transitions
 }
 
 }  // namespace game

@@ -20,6 +20,16 @@ void Engine::LoadScene(const std::string& sceneName) {
     pendingScene_ = sceneName;
 }
 
+bool Engine::LoadSceneAt(int index) {
+    if (index < 0 || index >= static_cast<int>(sceneList_.size())) {
+        Log::Error("engine: no scene at position " + std::to_string(index) + " of the scene list (" +
+                   std::to_string(sceneList_.size()) + " scenes)");
+        return false;
+    }
+    LoadScene(sceneList_[static_cast<std::size_t>(index)]);
+    return true;
+}
+
 bool Engine::LoadSceneNow(const std::string& sceneName) {
     ForModules([](EngineModule& m) { m.OnSceneUnloading(); });
     scene_->UnloadAllButSurvivors();

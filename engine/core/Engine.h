@@ -54,6 +54,12 @@ public:
     // frame is running).
     void LoadScene(const std::string& sceneName);
     [[nodiscard]] bool SceneLoadPending() const { return !pendingScene_.empty(); }
+    // The build's scene list (names in build order), for loads by position.
+    void SetSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+    [[nodiscard]] const std::vector<std::string>& sceneList() const { return sceneList_; }
+    // Requests the scene at INDEX of the scene list, as LoadScene does; false (logged) when the
+    // list has no such position.
+    bool LoadSceneAt(int index);
     // Builds a scene now, outside the frame (start-up). False when the builder failed.
     bool LoadSceneNow(const std::string& sceneName);
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<Scene> scene_;
     SceneBuilder sceneBuilder_;
     std::string pendingScene_;
+    std::vector<std::string> sceneList_;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;

@@ -19,6 +19,8 @@
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/services/HostBridge.h"
+#include "engine/services/MediationSdk.h"
 #include "engine/storage/StoreModule.h"
 
 #include <nlohmann/json.hpp>
@@ -63,7 +65,10 @@ Runtime::Runtime(RuntimeOptions options)
     auto& localization = engine_->AddModule(std::make_unique<Localization>());
     const std::filesystem::path langFolder = std::filesystem::path(loader_.contentRoot()) / Localization::kFolderName;
     if (std::filesystem::is_directory(langFolder)) (void)localization.LoadFolder(langFolder);
+    engine_->AddModule(std::make_unique<MediationSdk>());
+    engine_->AddModule(std::make_unique<HostBridge>());
     engine_->SetSceneBuilder([this](const std::string& name, Scene& scene) { return loader_.LoadScene(name, scene).ok; });
+    engine_->SetSceneList(SceneList());
 }
 
 Runtime::~Runtime() {

@@ -82,6 +82,16 @@ void PublisherServices::OnInput() {
     }
 }
 
+bool PublisherServices::OpenWebAddress(std::string_view address) {
+    if (address.rfind(kHttps, 0) != 0) {
+        Log::Warning("publisher services: '" + std::string(address) + "' is not an https address; not opened");
+        return false;
+    }
+    if (!opener_->IsAllowed(address) && !opener_->Allow(address)) return false;
+    Log::Info("publisher services: opening " + std::string(address));
+    return opener_->Open(address);
+}
+
 void PublisherServices::ShowNativeAd() { Log::Info("publisher services: native advert shown"); }
 
 void PublisherServices::ShowNativeIconAd() { Log::Info("publisher services: native icon advert shown"); }

@@ -83,6 +83,9 @@ public:
     bool OpenMoreGames() { return OpenPage(PublisherPage::MoreGames); }
     bool OpenStorePage() { return OpenPage(PublisherPage::Store); }
     [[nodiscard]] const PublisherSettings& settings() const { return settings_; }
+    // Opens a web page named by the game's own content (a link set in a scene): https addresses
+    // only, handed to the opener without a shell; anything else is refused with a warning (false).
+    bool OpenWebAddress(std::string_view address);
 
     // Verification layer.
     void HideLoadingPanel();
