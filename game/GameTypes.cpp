@@ -74,6 +74,22 @@
 #include "game/ui/hud/Update_Hint.h"
 // end hints
 
+// interaction
+#include "game/interaction/ApplyObject.h"
+#include "game/interaction/Collectable.h"
+#include "game/interaction/CollectBucket.h"
+#include "game/interaction/CollectCrowbar.h"
+#include "game/interaction/EnableInteractionButton.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/InteractableAsDoor.h"
+#include "game/interaction/LockedDoor.h"
+#include "game/interaction/ObjectInteraction.h"
+#include "game/interaction/OpenDoor.h"
+#include "game/interaction/Tool.h"
+#include "game/interaction/ToolCollection.h"
+#include "game/interaction/ToolPlacer.h"
+// end interaction
+
 // screens
 #include "game/enemy/EnemyInteraction.h"
 #include "game/ui/menus/CheckPoint.h"
@@ -185,6 +201,22 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<SelfTalkOnStart>("SelfTalkOnStart");
     registry.Add<NonBreakingSpaceText>("NonBreakingSpaceText");
     // end hints
+
+    // interaction
+    registry.Add<Interactable>("Interactable");
+    registry.Add<InteractableAsDoor>("InteractableAsDoor");
+    registry.Add<CollectCrowbar>("CollectCrowbar");
+    registry.Add<CollectBucket>("CollectBucket");
+    registry.Add<LockedDoor>("LockedDoor");
+    registry.Add<EnableInteractionButton>("EnableInteractionButton");
+    registry.Add<ObjectInteraction>("ObjectInteraction");
+    registry.Add<ApplyObject>("ApplyObject");
+    registry.Add<Tool>("Tool");
+    registry.Add<ToolCollection>("ToolCollection");
+    registry.Add<Collectable>("Collectable");
+    registry.Add<ToolPlacer>("ToolPlacer");
+    registry.Add<OpenDoor>("OpenDoor");
+    // end interaction
 
     // screens
     registry.Add<LevelComplete>("LevelComplete");

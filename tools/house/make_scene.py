@@ -164,7 +164,8 @@ def hud():
 
 def inventory():
     return {"id": "inventory", "name": "Inventory", "tag": "Inventory",
-            "components": [{"type": "Inventory", "hud": "/HUD"}]}
+            "components": [{"type": "Inventory", "hud": "/HUD", **pieces.inventory_fields()}],
+            "children": pieces.inventory_children()}
 
 
 def level_templates():

@@ -11,6 +11,8 @@ Every module in this package is picked up (in name order); each may define any o
     hud_overrides()   -> dict of HUD template overrides (relative path -> entry)
     player_children() -> list of objects added under the player's camera rig
     enemy_children()  -> list of objects added under the enemy
+    inventory_fields()   -> dict of fields of the scene's Inventory component
+    inventory_children() -> list of objects added under the scene's Inventory object
 
 A module keeps to its own family, so pieces of different families live in different files.
 """
@@ -81,3 +83,11 @@ def player_children():
 
 def enemy_children():
     return _collect_lists("enemy_children")
+
+
+def inventory_fields():
+    return _collect_dicts("inventory_fields")
+
+
+def inventory_children():
+    return _collect_lists("inventory_children")
