@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libglm-dev nlohmann-json3-dev
   libsqlite3-dev libstb-dev fonts-wqy-microhei libopenal-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  sweethome3d-furniture libtinyobjloader-dev libzip-dev libmeshoptimizer-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
   xdg-utils python3
 )

@@ -56,7 +56,8 @@ void AddWindowModules(engine::Engine& engine, engine::Renderer& renderer, const 
     if (engine.GetModule<engine::SharedMaterials>() == nullptr) {
         engine.AddModule(std::make_unique<engine::SharedMaterials>());
     }
-    engine.AddModule(std::make_unique<engine::SceneRenderAdapter>(renderer, contentRoot));
+    auto& adapter = engine.AddModule(std::make_unique<engine::SceneRenderAdapter>(renderer, contentRoot));
+    adapter.LoadModels(engine::ModelLibrary::FindCache(contentRoot));
 }
 
 // The game's saved-data facade must not outlive the store it is bound to.

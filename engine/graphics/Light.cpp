@@ -7,7 +7,8 @@ void Light::Reflect(TypeBuilder<Light>& builder) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle);
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("shadows", &Light::shadows);
 }
 
 void RenderSettings::Reflect(TypeBuilder<RenderSettings>& type) {

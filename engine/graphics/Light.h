@@ -17,6 +17,8 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;
     float spotAngle = 30.0f;
+    // Spot and directional lights: casts shadows (the window gives one such light a shadow map).
+    bool shadows = false;
 
     static void Reflect(TypeBuilder<Light>& builder);
 };

@@ -13,7 +13,8 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
         .Field("emissive", &MeshRenderer::emissive)
         .Field("texture", &MeshRenderer::texture)
         .Field("sharedMaterial", &MeshRenderer::sharedMaterial)
-        .Field("castShadows", &MeshRenderer::castShadows);
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("textureTiling", &MeshRenderer::textureTiling);
 }
 
 MaterialData MeshRenderer::material() const { return MaterialData{color, emissive, texture, floats_}; }

@@ -43,6 +43,7 @@ public:
     std::string texture;
     std::string sharedMaterial;  // objects naming the same shared material change colour together
     bool castShadows = true;
+    float textureTiling = 0.0f;  // above 0: the texture repeats every this many metres in world space
 
     static void Reflect(TypeBuilder<MeshRenderer>& type);
 

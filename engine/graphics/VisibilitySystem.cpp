@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ModelRenderer.h"
 
 #include <array>
 
@@ -75,6 +76,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<Light>("Light");
     registry.Add<RenderSettings>("RenderSettings");
+    registry.AddEnum<ModelFit>("ModelFit", {{"Stretch", 0}, {"Contain", 1}});
+    registry.Add<ModelRenderer>("ModelRenderer");
 }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ struct Material {
     glm::vec2 textureScale{1.0f};
     glm::vec2 textureOffset{0.0f};
     glm::vec3 rimColor{1.0f, 0.85f, 0.35f};
+    // Above 0: the texture is laid in world space, one repeat per `worldTiling` metres, on the
+    // plane the surface faces most (walls, floors and ceilings of any size tile evenly); the
+    // mesh's own uvs and textureScale/Offset are ignored.
+    float worldTiling = 0.0f;
 
     void SetFloat(std::string_view name, float value);
     // The named value, or `fallback` when the material has none by that name.

@@ -28,6 +28,7 @@ struct RenderLight {
     float range = 10.0f;                         // point and spot: no light beyond it
     float spotAngleDegrees = 30.0f;              // spot: full cone angle
     bool enabled = true;
+    bool shadows = false;                        // spot and directional: casts shadows (see RenderFrame)
 };
 
 // Distance fog, computed per pixel from the camera distance. Colour is sRGB.
@@ -63,19 +64,41 @@ struct RenderCamera {
 
 // One mesh to draw: a primitive (or an uploaded mesh when `mesh` is not 0), its object-to-world
 // matrix (in the axes of RenderCamera), its material and its layer (0..31, tested against each
-// camera's culling mask).
+// camera's culling mask). `castShadows` puts it into the shadow maps.
+//
+// `limbs` bends a standing character model (front +z, standing on y = `floor`, `height` tall)
+// in the vertex stage: legs and arms swing about hips and shoulders by `swing` (1 = a full
+// stride) at `phase` radians, opposite arm with opposite leg, and the arms rise forward by
+// `armLift` (1 = straight up).
 struct MeshDrawItem {
+    struct Limbs {
+        float swing = 0.0f;
+        float phase = 0.0f;
+        float armLift = 0.0f;
+        float floor = 0.0f;
+        float height = 0.0f;
+        bool active = false;
+    };
+
     PrimitiveKind primitive = PrimitiveKind::Box;
     MeshId mesh = 0;
     glm::mat4 model{1.0f};
     Material material;
     int layer = 0;
+    bool castShadows = true;
+    Limbs limbs;
 };
 
 // Everything one frame draws: every camera renders the mesh items with the lights, ambient
 // and fog; then the UI list draws over the whole drawable in command order.
+//
+// A frame may hold any number of lights: each item is lit by the (at most kMaxLights) lights
+// that reach its bounds, the strongest first; directional lights reach everything.
+// Of the lights with `shadows`, the first directional one and the spot nearest the first camera
+// that draws (while that camera is inside its range) get shadow maps (see ChooseShadowViews).
 struct RenderFrame {
-    static constexpr int kMaxLights = 8;  // enabled lights past this many are ignored
+    static constexpr int kMaxLights = 8;   // lights that light one item
+    static constexpr int kMaxShadows = 2;  // shadow maps: one directional light and one spot
 
     std::vector<RenderCamera> cameras;
     std::vector<RenderLight> lights;

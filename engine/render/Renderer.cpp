@@ -1,7 +1,10 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/LightSelection.h"
+#include "engine/render/LitShaders.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiRenderer.h"
 
@@ -27,105 +30,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kLitVertexShader = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
-uniform mat4 u_viewProj;
-out vec3 v_worldPos;
-out vec3 v_normal;
-out vec2 v_uv;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_worldPos = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_uv = a_uv;
-    gl_Position = u_viewProj * world;
-}
-)";
-
-// Colours arrive already linear; the result is encoded back to sRGB here because the default
-// framebuffer of GL ES has no sRGB switch.
-constexpr const char* kLitFragmentShader = R"(
-#define MAX_LIGHTS 8
-in vec3 v_worldPos;
-in vec3 v_normal;
-in vec2 v_uv;
-uniform vec4 u_color;
-uniform vec3 u_emissive;
-uniform int u_hasTexture;
-uniform sampler2D u_texture;
-uniform vec4 u_uvTransform;
-uniform float u_outline;
-uniform vec3 u_rimColor;
-uniform vec3 u_cameraPos;
-uniform vec3 u_ambient;
-uniform int u_lightCount;
-uniform vec4 u_lightPosition[MAX_LIGHTS];
-uniform vec4 u_lightDirection[MAX_LIGHTS];
-uniform vec4 u_lightColor[MAX_LIGHTS];
-uniform int u_fogMode;
-uniform vec3 u_fogColor;
-uniform vec3 u_fogParams;
-out vec4 fragColor;
-
-void main() {
-    vec3 n = normalize(v_normal);
-    vec3 toCamera = u_cameraPos - v_worldPos;
-    float distance = length(toCamera);
-    vec3 v = toCamera / max(distance, 1e-4);
-    vec4 base = u_color;
-    if (u_hasTexture == 1) {
-        vec4 texel = texture(u_texture, v_uv * u_uvTransform.xy + u_uvTransform.zw);
-        base *= vec4(pow(texel.rgb, vec3(2.2)), texel.a);
-    }
-    // A little more ambient from above than from below gives unlit faces some shape.
-    vec3 diffuse = u_ambient * (0.8 + 0.2 * n.y);
-    vec3 specular = vec3(0.0);
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
-        if (i >= u_lightCount) {
-            break;
-        }
-        vec3 l;
-        float attenuation = 1.0;
-        if (u_lightPosition[i].w < 0.5) {
-            l = -u_lightDirection[i].xyz;
-        } else {
-            vec3 d = u_lightPosition[i].xyz - v_worldPos;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            float r = dist / u_lightDirection[i].w;
-            attenuation = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation *= attenuation;
-            if (u_lightPosition[i].w > 1.5) {
-                float c = dot(-l, u_lightDirection[i].xyz);
-                attenuation *= smoothstep(u_lightColor[i].w, mix(u_lightColor[i].w, 1.0, 0.25), c);
-            }
-        }
-        float ndl = max(dot(n, l), 0.0);
-        vec3 radiance = u_lightColor[i].rgb * attenuation;
-        diffuse += radiance * ndl;
-        if (ndl > 0.0) {
-            vec3 h = normalize(l + v);
-            specular += radiance * pow(max(dot(n, h), 0.0), 32.0) * 0.08;
-        }
-    }
-    vec3 color = base.rgb * diffuse + specular + u_emissive;
-    float rim = 1.0 - max(dot(n, v), 0.0);
-    color += u_rimColor * (rim * rim * rim * u_outline);
-    float fog = 0.0;
-    if (u_fogMode == 1) {
-        fog = clamp((distance - u_fogParams.x) / max(u_fogParams.y - u_fogParams.x, 1e-4), 0.0, 1.0);
-    } else if (u_fogMode == 2) {
-        fog = 1.0 - exp(-u_fogParams.z * distance);
-    }
-    color = mix(color, u_fogColor, fog);
-    fragColor = vec4(pow(max(color, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
-}
-)";
-
 glm::vec3 ToLinear(glm::vec3 srgb) {
     const glm::vec3 c = glm::clamp(srgb, 0.0f, 1.0f);
     return glm::pow(c, glm::vec3(2.2f));
@@ -148,12 +52,24 @@ struct GpuTexture {
 };
 
 struct LitUniforms {
-    int model = -1, normalMatrix = -1, viewProj = -1;
-    int color = -1, emissive = -1, hasTexture = -1, uvTransform = -1, outline = -1, rimColor = -1;
+    int model = -1, normalMatrix = -1, viewProj = -1, limbs = -1, limbFrame = -1;
+    int color = -1, emissive = -1, hasTexture = -1, uvTransform = -1, worldTiling = -1, outline = -1, rimColor = -1;
     int cameraPos = -1, ambient = -1;
     int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
+    std::array<int, RenderFrame::kMaxShadows> shadowLight{-1, -1}, shadowMatrix{-1, -1}, shadowParams{-1, -1};
     int fogMode = -1, fogColor = -1, fogParams = -1;
 };
+
+struct DepthUniforms {
+    int model = -1, viewProj = -1, limbs = -1, limbFrame = -1;
+};
+
+constexpr int kShadowMapSize = 1024;
+// Texture units: 0 the surface texture, then one per shadow map.
+constexpr int kShadowUnit = 1;
+
+// Maps clip space -1..1 to the 0..1 of texture coordinates and depth.
+const glm::mat4 kClipToTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
 
 using Plane = glm::vec4;
 
@@ -206,6 +122,17 @@ struct Renderer::Impl {
     Font font;
     ShaderProgram lit;
     LitUniforms uniforms;
+    ShaderProgram depth;
+    DepthUniforms depthUniforms;
+    std::array<ShadowMap, RenderFrame::kMaxShadows> shadowMaps;
+    bool shadowsBroken = false;
+    LightSelection lightSelection;
+    // This frame's lights packed as the shader takes them (by index in the frame's list), the
+    // shadow views, and the selection last sent to the shader.
+    std::vector<glm::vec4> lightPosition, lightDirection, lightColor;
+    std::vector<ShadowView> shadowViews;
+    LightSelection::Slots sentSlots{};
+    int sentCount = -1;
     UiRenderer ui;
     std::array<GpuMesh, kPrimitiveKindCount> primitives{};
     std::unordered_map<MeshId, GpuMesh> meshes;
@@ -220,9 +147,11 @@ struct Renderer::Impl {
     static void Free(GpuMesh& mesh);
     const GpuMesh* MeshFor(const MeshDrawItem& item);
     GLuint TextureName(TextureId id);
-    void SetLights(const RenderFrame& frame);
+    void PrepareLights(const RenderFrame& frame);
+    void RenderShadows(const RenderFrame& frame);
+    void SetItemLights(glm::vec3 centre, float radius);
     void DrawCamera(const RenderFrame& frame, const RenderCamera& camera, glm::ivec2 drawableSize);
-    void DrawItem(const MeshDrawItem& item, const GpuMesh& mesh);
+    void DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius);
 };
 
 GpuMesh Renderer::Impl::Upload(const MeshData& mesh) {
@@ -297,13 +226,13 @@ GLuint Renderer::Impl::TextureName(TextureId id) {
     return 0;
 }
 
-void Renderer::Impl::SetLights(const RenderFrame& frame) {
-    std::array<glm::vec4, RenderFrame::kMaxLights> position{}, direction{}, color{};
-    int count = 0;
-    for (const RenderLight& light : frame.lights) {
-        if (!light.enabled || light.intensity <= 0.0f || count == RenderFrame::kMaxLights) {
-            continue;
-        }
+void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
+    const std::size_t n = frame.lights.size();
+    lightPosition.assign(n, glm::vec4(0.0f));
+    lightDirection.assign(n, glm::vec4(0.0f));
+    lightColor.assign(n, glm::vec4(0.0f));
+    for (std::size_t i = 0; i < n; ++i) {
+        const RenderLight& light = frame.lights[i];
         float kind = 0.0f;
         if (light.kind == RenderLight::Kind::Point) {
             kind = 1.0f;
@@ -313,15 +242,12 @@ void Renderer::Impl::SetLights(const RenderFrame& frame) {
         const float length = glm::length(light.direction);
         const glm::vec3 dir = length > 0.0f ? light.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
         const float halfAngle = glm::radians(glm::clamp(light.spotAngleDegrees, 1.0f, 179.0f) * 0.5f);
-        position[count] = glm::vec4(light.position, kind);
-        direction[count] = glm::vec4(dir, std::max(light.range, 1e-3f));
-        color[count] = glm::vec4(ToLinear(light.color) * light.intensity, std::cos(halfAngle));
-        ++count;
+        lightPosition[i] = glm::vec4(light.position, kind);
+        lightDirection[i] = glm::vec4(dir, std::max(light.range, 1e-3f));
+        lightColor[i] = glm::vec4(ToLinear(light.color) * light.intensity, std::cos(halfAngle));
     }
-    glUniform1i(uniforms.lightCount, count);
-    glUniform4fv(uniforms.lightPosition, RenderFrame::kMaxLights, glm::value_ptr(position[0]));
-    glUniform4fv(uniforms.lightDirection, RenderFrame::kMaxLights, glm::value_ptr(direction[0]));
-    glUniform4fv(uniforms.lightColor, RenderFrame::kMaxLights, glm::value_ptr(color[0]));
+    lightSelection.Reset(frame.lights);
+    sentCount = -1;
     glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ToLinear(frame.ambient)));
     int fogMode = 0;
     if (frame.fog.mode == RenderFog::Mode::Linear) {
@@ -334,9 +260,118 @@ void Renderer::Impl::SetLights(const RenderFrame& frame) {
     glUniform3f(uniforms.fogParams, frame.fog.start, frame.fog.end, frame.fog.density);
 }
 
-void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh) {
+void Renderer::Impl::SetItemLights(glm::vec3 centre, float radius) {
+    LightSelection::Slots slots{};
+    const int count = lightSelection.Select(centre, radius, slots);
+    if (count == sentCount && std::equal(slots.begin(), slots.begin() + count, sentSlots.begin())) {
+        return;
+    }
+    std::array<glm::vec4, RenderFrame::kMaxLights> position{}, direction{}, color{};
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(slots[static_cast<std::size_t>(k)]);
+        position[static_cast<std::size_t>(k)] = lightPosition[i];
+        direction[static_cast<std::size_t>(k)] = lightDirection[i];
+        color[static_cast<std::size_t>(k)] = lightColor[i];
+    }
+    glUniform1i(uniforms.lightCount, count);
+    glUniform4fv(uniforms.lightPosition, RenderFrame::kMaxLights, glm::value_ptr(position[0]));
+    glUniform4fv(uniforms.lightDirection, RenderFrame::kMaxLights, glm::value_ptr(direction[0]));
+    glUniform4fv(uniforms.lightColor, RenderFrame::kMaxLights, glm::value_ptr(color[0]));
+    for (std::size_t m = 0; m < static_cast<std::size_t>(RenderFrame::kMaxShadows); ++m) {
+        int slot = -1;
+        if (m < shadowViews.size()) {
+            for (int k = 0; k < count; ++k) {
+                if (slots[static_cast<std::size_t>(k)] == shadowViews[m].light) slot = k;
+            }
+        }
+        glUniform1i(uniforms.shadowLight[m], slot);
+    }
+    sentSlots = slots;
+    sentCount = count;
+}
+
+void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
+    shadowViews.clear();
+    if (shadowsBroken) {
+        return;
+    }
+    shadowViews = ChooseShadowViews(frame, kShadowMapSize);
+    if (shadowViews.empty()) {
+        return;
+    }
+    depth.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces: thin and open model surfaces cast too; the offset keeps surfaces off their own map.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    for (std::size_t m = 0; m < shadowViews.size(); ++m) {
+        ShadowMap& map = shadowMaps[m];
+        if (!map.IsReady() && !map.Create(kShadowMapSize)) {
+            shadowsBroken = true;
+            shadowViews.clear();
+            break;
+        }
+        map.BeginPass();
+        const glm::mat4& viewProj = shadowViews[m].viewProj;
+        const std::array<glm::vec4, 6> planes = [&] {
+            std::array<glm::vec4, 6> p{};
+            auto row = [&viewProj](int i) {
+                return glm::vec4(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
+            };
+            p = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+            for (glm::vec4& plane : p) plane /= glm::length(glm::vec3(plane));
+            return p;
+        }();
+        glUniformMatrix4fv(depthUniforms.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        for (const MeshDrawItem& item : frame.items) {
+            if (!item.castShadows || item.material.color.a < 0.5f) {
+                continue;
+            }
+            const GpuMesh* mesh = MeshFor(item);
+            if (mesh == nullptr || mesh->indexCount == 0) {
+                continue;
+            }
+            const glm::vec3 centre = glm::vec3(item.model * glm::vec4(mesh->centre, 1.0f));
+            const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                          glm::length(glm::vec3(item.model[2]))});
+            if (!SphereInside(planes, centre, mesh->radius * scale)) {
+                continue;
+            }
+            glUniformMatrix4fv(depthUniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            const MeshDrawItem::Limbs& l = item.limbs;
+            glUniform4f(depthUniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
+            glUniform2f(depthUniforms.limbFrame, l.floor, std::max(l.height, 1e-3f));
+            glBindVertexArray(mesh->vao);
+            glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++stats.drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    lit.Use();
+    for (std::size_t m = 0; m < static_cast<std::size_t>(RenderFrame::kMaxShadows); ++m) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit + static_cast<GLenum>(m));
+        glBindTexture(GL_TEXTURE_2D, m < shadowViews.size() ? shadowMaps[m].texture() : 0);
+        if (m < shadowViews.size()) {
+            const ShadowView& v = shadowViews[m];
+            const glm::mat4 toTexture = kClipToTexture * v.viewProj;
+            glUniformMatrix4fv(uniforms.shadowMatrix[m], 1, GL_FALSE, glm::value_ptr(toTexture));
+            glUniform3f(uniforms.shadowParams[m], 1.0f / static_cast<float>(kShadowMapSize), v.normalOffset, v.bias);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius) {
     const Material& m = item.material;
+    SetItemLights(centre, radius);
     glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const MeshDrawItem::Limbs& l = item.limbs;
+    glUniform4f(uniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
+    glUniform2f(uniforms.limbFrame, l.floor, std::max(l.height, 1e-3f));
     const glm::mat3 linear(item.model);
     glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(linear))));
     // Outward triangles wind clockwise on screen through the mirrored view; a mirroring
@@ -355,6 +390,7 @@ void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh) {
     if (texture != 0) {
         glBindTexture(GL_TEXTURE_2D, texture);
         glUniform4f(uniforms.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+        glUniform1f(uniforms.worldTiling, m.worldTiling);
     }
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -410,6 +446,8 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
         std::size_t index;
         const GpuMesh* mesh;
         float distance;
+        glm::vec3 centre;
+        float radius;
     };
     std::vector<Blended> blended;
     for (std::size_t i = 0; i < frame.items.size(); ++i) {
@@ -429,10 +467,10 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
         }
         stats.itemSeen[i] = true;
         if (item.material.color.a < 1.0f) {
-            blended.push_back({i, mesh, glm::length(centre - cameraPos)});
+            blended.push_back({i, mesh, glm::length(centre - cameraPos), centre, mesh->radius * scale});
             continue;
         }
-        DrawItem(item, *mesh);
+        DrawItem(item, *mesh, centre, mesh->radius * scale);
     }
     if (!blended.empty()) {
         std::stable_sort(blended.begin(), blended.end(),
@@ -441,7 +479,7 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (const Blended& entry : blended) {
-            DrawItem(frame.items[entry.index], *entry.mesh);
+            DrawItem(frame.items[entry.index], *entry.mesh, entry.centre, entry.radius);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -479,6 +517,15 @@ bool Renderer::Initialize(const RendererOptions& options) {
     u.model = p.Uniform("u_model");
     u.normalMatrix = p.Uniform("u_normalMatrix");
     u.viewProj = p.Uniform("u_viewProj");
+    u.limbs = p.Uniform("u_limbs");
+    u.limbFrame = p.Uniform("u_limbFrame");
+    u.worldTiling = p.Uniform("u_worldTiling");
+    for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {
+        const std::string k = std::to_string(m);
+        u.shadowLight[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowLight" + k).c_str());
+        u.shadowMatrix[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowMatrix" + k).c_str());
+        u.shadowParams[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowParams" + k).c_str());
+    }
     u.color = p.Uniform("u_color");
     u.emissive = p.Uniform("u_emissive");
     u.hasTexture = p.Uniform("u_hasTexture");
@@ -496,9 +543,22 @@ bool Renderer::Initialize(const RendererOptions& options) {
     u.fogParams = p.Uniform("u_fogParams");
     p.Use();
     glUniform1i(p.Uniform("u_texture"), 0);
+    for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {
+        glUniform1i(p.Uniform(("u_shadowMap" + std::to_string(m)).c_str()), kShadowUnit + m);
+        glUniform1i(u.shadowLight[static_cast<std::size_t>(m)], -1);
+    }
+    if (!d.depth.Build("depth", kDepthVertexShader, kDepthFragmentShader, d.gles)) {
+        d.lit.Release();
+        return false;
+    }
+    d.depthUniforms.model = d.depth.Uniform("u_model");
+    d.depthUniforms.viewProj = d.depth.Uniform("u_viewProj");
+    d.depthUniforms.limbs = d.depth.Uniform("u_limbs");
+    d.depthUniforms.limbFrame = d.depth.Uniform("u_limbFrame");
 
     if (!d.ui.Initialize(d.font, d.gles)) {
         d.lit.Release();
+        d.depth.Release();
         return false;
     }
     for (int k = 0; k < kPrimitiveKindCount; ++k) {
@@ -526,6 +586,11 @@ void Renderer::Shutdown() {
     d.textures.clear();
     d.ui.Release();
     d.lit.Release();
+    d.depth.Release();
+    for (ShadowMap& map : d.shadowMaps) {
+        map.Release();
+    }
+    d.shadowsBroken = false;
     d.initialized = false;
 }
 
@@ -662,7 +727,8 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawableSize) {
     });
     d.lit.Use();
     glActiveTexture(GL_TEXTURE0);
-    d.SetLights(frame);
+    d.PrepareLights(frame);
+    d.RenderShadows(frame);
     for (std::size_t index : order) {
         d.DrawCamera(frame, frame.cameras[index], drawableSize);
     }

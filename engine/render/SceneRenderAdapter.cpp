@@ -6,12 +6,15 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/SharedMaterials.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UiDrawCommand.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -151,6 +154,8 @@ TextureUploads TextureUploads::To(Renderer& renderer) {
     };
     uploads.update = [&renderer](TextureId id, const Bitmap& image) { return renderer.UpdateTexture(id, image); };
     uploads.destroy = [&renderer](TextureId id) { renderer.DestroyTexture(id); };
+    uploads.createMesh = [&renderer](const MeshData& mesh) { return renderer.CreateMesh(mesh); };
+    uploads.destroyMesh = [&renderer](MeshId id) { renderer.DestroyMesh(id); };
     return uploads;
 }
 
@@ -158,7 +163,39 @@ SceneRenderAdapter::SceneRenderAdapter(Renderer& renderer, std::string contentRo
     : SceneRenderAdapter(TextureUploads::To(renderer), std::move(contentRoot)) {}
 
 SceneRenderAdapter::SceneRenderAdapter(TextureUploads uploads, std::string contentRoot)
-    : uploads_(std::move(uploads)), contentRoot_(std::move(contentRoot)) {}
+    : uploads_(std::move(uploads)),
+      contentRoot_(std::move(contentRoot)),
+      models_(ModelLibrary::Uploads{
+          [this](const MeshData& mesh) { return uploads_.createMesh ? uploads_.createMesh(mesh) : MeshId{0}; },
+          [this](MeshId id) {
+              if (uploads_.destroyMesh) uploads_.destroyMesh(id);
+          },
+          [this](const Bitmap& image, const TextureOptions& options) {
+              return uploads_.create ? uploads_.create(image, options) : TextureId{0};
+          },
+          [this](TextureId id) {
+              if (uploads_.destroy) uploads_.destroy(id);
+          }}) {}
+
+bool SceneRenderAdapter::LoadModels(const std::string& cachePath) {
+    if (cachePath.empty()) {
+        Log::Info("models: no model cache was built (the model importer needs the -dev packages of "
+                  "scripts/install-deps.sh); the house draws plain boxes");
+        return false;
+    }
+    std::string error;
+    if (!models_.Load(cachePath, &error)) {
+        Log::Warning("models: " + error + "; the house draws plain boxes");
+        return false;
+    }
+    if (models_.cache()->catalogsMissing || models_.cache()->models.empty()) {
+        Log::Info("models: the furniture package (sweethome3d-furniture) is not installed; the house draws plain boxes");
+        return false;
+    }
+    Log::Info("models: " + std::to_string(models_.cache()->models.size()) + " furniture and character models from " +
+              cachePath);
+    return true;
+}
 
 SceneRenderAdapter::~SceneRenderAdapter() {
     if (!uploads_.destroy) {
@@ -223,6 +260,7 @@ void SceneRenderAdapter::AddLights() {
         out.intensity = light->intensity;
         out.range = light->range;
         out.spotAngleDegrees = light->spotAngle;
+        out.shadows = light->shadows;
         frame_.lights.push_back(out);
     }
 }
@@ -243,8 +281,27 @@ void SceneRenderAdapter::AddSettings() {
 }
 
 void SceneRenderAdapter::AddMeshes() {
+    standIns_.clear();
+    if (models_.HasCache()) {
+        for (ModelRenderer* renderer : engine_->scene().FindObjectsOfType<ModelRenderer>()) {
+            if (!renderer->IsLive()) {
+                continue;
+            }
+            const ModelLibrary::Model* model = models_.Get(renderer->model);
+            if (model == nullptr) {
+                continue;
+            }
+            AddModel(*renderer, *model);
+            MarkStandIns(*renderer->gameObject(), renderer->hideStandIns);
+        }
+        std::sort(standIns_.begin(), standIns_.end());
+    }
     for (GameObject* object : engine_->scene().Objects()) {
-        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+        const auto renderers = object->GetComponents<MeshRenderer>();
+        if (renderers.empty() || std::binary_search(standIns_.begin(), standIns_.end(), object)) {
+            continue;
+        }
+        for (MeshRenderer* renderer : renderers) {
             if (!renderer->IsLive()) {
                 continue;
             }
@@ -253,8 +310,47 @@ void SceneRenderAdapter::AddMeshes() {
             item.model = object->transform().LocalToWorldMatrix();
             item.material = MaterialOf(*renderer);
             item.layer = object->layer();
+            item.castShadows = renderer->castShadows;
             frame_.items.push_back(std::move(item));
         }
+    }
+}
+
+void SceneRenderAdapter::AddModel(const ModelRenderer& renderer, const ModelLibrary::Model& model) {
+    const GameObject& object = *renderer.gameObject();
+    const ModelAsset& asset = *model.asset;
+    const glm::mat4 world = object.transform().LocalToWorldMatrix() * ModelFitMatrix(renderer, asset.boundsMin, asset.boundsMax);
+    const glm::vec4 tint = ToVec4(renderer.color);
+    const glm::vec3 glow = ToVec3(renderer.emissive);
+    MeshDrawItem::Limbs limbs;
+    if (renderer.limbSwing != 0.0f || renderer.armLift != 0.0f) {
+        limbs.swing = renderer.limbSwing;
+        limbs.phase = renderer.limbPhase;
+        limbs.armLift = renderer.armLift;
+        limbs.floor = asset.boundsMin.y;
+        limbs.height = asset.boundsMax.y - asset.boundsMin.y;
+        limbs.active = limbs.height > 0.0f;
+    }
+    for (const ModelLibrary::Part& part : model.parts) {
+        MeshDrawItem item;
+        item.mesh = part.mesh;
+        item.model = world;
+        item.material = part.material;
+        item.material.color *= tint;
+        item.material.emissive += glow;
+        item.layer = object.layer();
+        item.limbs = limbs;
+        frame_.items.push_back(std::move(item));
+    }
+}
+
+void SceneRenderAdapter::MarkStandIns(const GameObject& object, bool children) {
+    standIns_.push_back(&object);
+    if (!children) {
+        return;
+    }
+    for (const GameObject* child : object.children()) {
+        MarkStandIns(*child, true);
     }
 }
 
@@ -270,6 +366,7 @@ Material SceneRenderAdapter::MaterialOf(const MeshRenderer& renderer) {
     if (!data.texture.empty()) {
         material.texture = TextureNamed(TextureUse::Mesh, data.texture, renderer.gameObject()->Path() + " MeshRenderer");
     }
+    material.worldTiling = std::max(0.0f, renderer.textureTiling);
     return material;
 }
 
@@ -277,6 +374,18 @@ TextureId SceneRenderAdapter::TextureNamed(TextureUse use, const std::string& na
     std::map<std::string, TextureId>& byName = use == TextureUse::Mesh ? meshTextures_ : uiTextures_;
     if (auto it = byName.find(name); it != byName.end()) {
         return it->second;
+    }
+    if (name.rfind(ProceduralTextures::kPrefix, 0) == 0) {
+        const std::string painted = name.substr(std::char_traits<char>::length(ProceduralTextures::kPrefix));
+        TextureId id = 0;
+        Bitmap image = ProceduralTextures::Paint(painted);
+        if (image.Empty()) {
+            Log::Warning("render: " + user + " texture '" + name + "': the game paints no texture by that name; drawing without it");
+        } else if (uploads_.create) {
+            id = uploads_.create(image, TextureOptions{.smooth = true, .repeat = use == TextureUse::Mesh, .mipmaps = true});
+        }
+        byName.emplace(name, id);
+        return id;
     }
     namespace fs = std::filesystem;
     const fs::path root(contentRoot_);

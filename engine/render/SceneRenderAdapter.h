@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/RenderFrame.h"
 
 #include <cstdint>
@@ -14,18 +16,22 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 class MeshRenderer;
+class ModelRenderer;
 class Renderer;
 class Texture2D;
 struct TextureOptions;
 struct UiDrawCommand;
 
-// How the adapter hands pictures to the GPU; the Renderer's own calls by default, a recorder in
-// tests. `create` returns 0 on failure.
+// How the adapter hands pictures and model meshes to the GPU; the Renderer's own calls by
+// default, a recorder in tests. `create` and `createMesh` return 0 on failure.
 struct TextureUploads {
     std::function<TextureId(const Bitmap&, const TextureOptions&)> create;
     std::function<bool(TextureId, const Bitmap&)> update;
     std::function<void(TextureId)> destroy;
+    std::function<MeshId(const MeshData&)> createMesh;
+    std::function<void(MeshId)> destroyMesh;
 
     [[nodiscard]] static TextureUploads To(Renderer& renderer);
 };
@@ -38,14 +44,18 @@ struct TextureUploads {
 //   clears nothing;
 // - every live Light at its object's world position, shining along the object's forward axis;
 // - the first live RenderSettings' ambient colour and fog (none: the RenderFrame defaults, no fog);
-// - every live MeshRenderer with its object's world matrix and layer, its material colour
+// - every live ModelRenderer whose model the model cache has: a draw item per part of the model,
+//   fitted into the renderer's box (ModelFitMatrix), its colours multiplied by the renderer's;
+//   the stand-in MeshRenderers it hides are then left out;
+// - every other live MeshRenderer with its object's world matrix and layer, its material colour
 //   (through SharedMaterials when its `sharedMaterial` has an entry there), emissive colour,
-//   "_Outline" and other float properties, and texture;
+//   "_Outline" and other float properties, texture and world tiling;
 // - then the UiSystem's draw list in its order (canvases, then the GUI pass): images as quads with
 //   their fill, texts laid out by the renderer, both clipped where the UI clips them.
 // Nothing is sorted or skipped beyond liveness: the renderer culls.
 //
-// Mesh textures are files under <contentRoot>/textures/ by name; UI sprite and texture names are
+// Mesh textures are files under <contentRoot>/textures/ by name, or pictures the game paints
+// itself ("procedural/<name>", see ProceduralTextures); UI sprite and texture names are
 // looked up in <contentRoot>/ui/, then textures/, then the content folder itself. ".png" is
 // tried when a name has no extension. Files are loaded on first use and kept for the adapter's
 // life; a missing or unreadable file draws without a texture and is reported once per name.
@@ -67,6 +77,11 @@ public:
 
     // Rebuilds frame() from the scene now (the app also calls it before the first frame runs).
     void Build();
+    // Loads the model cache (path empty: none). Says in one log line what the house draws
+    // with: the models, or plain boxes because the furniture package is not installed or the
+    // cache cannot be read. Returns whether models are available.
+    bool LoadModels(const std::string& cachePath);
+    [[nodiscard]] ModelLibrary& models() { return models_; }
     // The frame last built.
     [[nodiscard]] const RenderFrame& frame() const { return frame_; }
 
@@ -82,6 +97,8 @@ private:
     void AddLights();
     void AddSettings();
     void AddMeshes();
+    void AddModel(const ModelRenderer& renderer, const ModelLibrary::Model& model);
+    void MarkStandIns(const GameObject& object, bool children);
     void AddUi();
     void AddUiCommand(const UiDrawCommand& command);
     [[nodiscard]] Material MaterialOf(const MeshRenderer& renderer);
@@ -100,6 +117,8 @@ private:
     std::map<std::string, TextureId> uiTextures_;    // by name; 0 = tried and failed
     std::map<std::string, TextureId> files_;         // by resolved path: one upload per file
     std::map<std::uint64_t, RuntimeTexture> runtimeTextures_;  // by Texture2D::id()
+    ModelLibrary models_;
+    std::vector<const GameObject*> standIns_;  // objects whose meshes a model replaces this frame (sorted)
 };
 
 }  // namespace engine
