@@ -121,6 +121,47 @@
 #include "game/environment/TweenType.h"
 // end transitions
 
+// environment
+#include "game/environment/Blink.h"
+#include "game/environment/BurningEffect.h"
+#include "game/environment/ChangeChildBodyColor.h"
+#include "game/environment/ChangeOutlineScript.h"
+#include "game/environment/ChangePoolColor.h"
+#include "game/environment/ContinuousRotation.h"
+#include "game/environment/DayNightCycle.h"
+#include "game/environment/EnableFire.h"
+#include "game/environment/EnvironmentSoundChange.h"
+#include "game/environment/ExteriorEffect.h"
+#include "game/environment/FadeInOut.h"
+#include "game/environment/FootprintsBlinking.h"
+#include "game/environment/FootprintsDisable.h"
+#include "game/environment/GraveSoundEffect.h"
+#include "game/environment/MoveTween.h"
+#include "game/environment/PlayAudio.h"
+#include "game/environment/PlayAudioWithDelay.h"
+#include "game/environment/RandomSounds.h"
+#include "game/environment/Rotate.h"
+#include "game/environment/Scale.h"
+#include "game/environment/ScaleAnim.h"
+#include "game/environment/SelfDestroy.h"
+#include "game/environment/ShakeTween.h"
+#include "game/environment/ShootTest.h"
+#include "game/environment/SituationSounds.h"
+#include "game/environment/SnoringSound.h"
+#include "game/environment/SoundChange.h"
+#include "game/environment/SoundEvent.h"
+#include "game/environment/SoundOnTrigger.h"
+#include "game/environment/Spinner.h"
+#include "game/environment/StopWindmill.h"
+#include "game/environment/tes.h"
+#include "game/environment/test.h"
+#include "game/environment/TestRotate.h"
+#include "game/environment/TestScript.h"
+#include "game/environment/TurnFireOn.h"
+#include "game/environment/VisibleBG.h"
+#include "game/environment/windMillFanControl.h"
+// end environment
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -248,6 +289,47 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<TransitionMove>("TransitionMove");
     registry.Add<TransitionScale>("TransitionScale");
     // end transitions
+
+    // environment
+    registry.Add<Blink>("Blink");
+    registry.Add<ChangeChildBodyColor>("ChangeChildBodyColor");
+    registry.Add<ChangeOutlineScript>("ChangeOutlineScript");
+    registry.Add<ChangePoolColor>("ChangePoolColor");
+    registry.Add<ContinuousRotation>("ContinuousRotation");
+    registry.Add<DayNightCycle>("DayNightCycle");
+    registry.Add<EnableFire>("EnableFire");
+    registry.Add<EnvironmentSoundChange>("EnvironmentSoundChange");
+    registry.Add<ExteriorEffect>("ExteriorEffect");
+    registry.Add<FadeInOut>("FadeInOut");
+    registry.Add<FootprintsBlinking>("FootprintsBlinking");
+    registry.Add<FootprintsDisable>("FootprintsDisable");
+    registry.Add<GraveSoundEffect>("GraveSoundEffect");
+    registry.Add<MoveTween>("MoveTween");
+    registry.Add<PlayAudio>("PlayAudio");
+    registry.Add<PlayAudioWithDelay>("PlayAudioWithDelay");
+    registry.Add<RandomSounds>("RandomSounds");
+    registry.Add<Rotate>("Rotate");
+    registry.Add<Scale>("Scale");
+    registry.Add<ScaleAnim>("ScaleAnim");
+    registry.Add<SelfDestroy>("SelfDestroy");
+    registry.Add<ShakeTween>("ShakeTween");
+    registry.Add<ShootTest>("ShootTest");
+    registry.Add<SituationSounds>("SituationSounds");
+    registry.Add<SnoringSound>("SnoringSound");
+    registry.Add<SoundChange>("SoundChange");
+    registry.Add<SoundEvent>("SoundEvent");
+    registry.Add<SoundOnTrigger>("SoundOnTrigger");
+    registry.Add<Spinner>("Spinner");
+    registry.Add<StopWindmill>("StopWindmill");
+    registry.Add<TestRotate>("TestRotate");
+    registry.Add<TestScript>("TestScript");
+    registry.Add<TurnFireOn>("TurnFireOn");
+    registry.Add<VisibleBG>("VisibleBG");
+    registry.Add<tes>("tes");
+    registry.Add<test>("test");
+    registry.Add<windMillFanControl>("windMillFanControl");
+    registry.Add<BurningEffect>("BurningEffect");  // after its base EnemyInteraction
+    // end environment
 }
 
 }  // namespace game

@@ -4,8 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LightFlicker.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
+#include "engine/graphics/TimeOfDaySky.h"
 
 #include <array>
 
@@ -78,6 +80,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<RenderSettings>("RenderSettings");
     registry.AddEnum<ModelFit>("ModelFit", {{"Stretch", 0}, {"Contain", 1}});
     registry.Add<ModelRenderer>("ModelRenderer");
+    registry.Add<TimeOfDaySky>("TimeOfDaySky");
+    registry.Add<LightFlicker>("LightFlicker");
 }
 
 }  // namespace engine

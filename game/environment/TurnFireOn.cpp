@@ -1,0 +1,31 @@
+#include "game/environment/TurnFireOn.h"
+
+#include "game/core/Constant.h"
+#include "game/environment/EnableFire.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+void TurnFireOn::Reflect(engine::TypeBuilder<TurnFireOn>& type) { (void)type; }
+
+void TurnFireOn::OnEnable() {
+    if (engine::GameObject* trap = scene().FindWithTag("Trap")) {
+        // The trap's door is an OpenDoor, reached through the registry by its operation name.
+        const engine::TypeInfo* openDoor = engine::TypeRegistry::Instance().Find("OpenDoor");
+        engine::Component* door = openDoor ? trap->GetComponent(*openDoor) : nullptr;
+        if (door) {
+            door->CallMethod("DoorTriggerClose");
+        } else {
+            engine::Log::Warning(Describe() + ": the object tagged Trap has no OpenDoor to close");
+        }
+    }
+    engine::GameObject* enemy = scene().FindWithTag(Constant::TAG::ENEMY);
+    if (EnableFire* fire = enemy ? enemy->GetComponent<EnableFire>() : nullptr) fire->TurnOnFire();
+}
+
+}  // namespace game
