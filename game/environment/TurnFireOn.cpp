@@ -2,12 +2,12 @@
 
 #include "game/core/Constant.h"
 #include "game/environment/EnableFire.h"
+#include "game/interaction/OpenDoor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
 
@@ -15,11 +15,8 @@ void TurnFireOn::Reflect(engine::TypeBuilder<TurnFireOn>& type) { (void)type; }
 
 void TurnFireOn::OnEnable() {
     if (engine::GameObject* trap = scene().FindWithTag("Trap")) {
-        // The trap's door is an OpenDoor, reached through the registry by its operation name.
-        const engine::TypeInfo* openDoor = engine::TypeRegistry::Instance().Find("OpenDoor");
-        engine::Component* door = openDoor ? trap->GetComponent(*openDoor) : nullptr;
-        if (door) {
-            door->CallMethod("DoorTriggerClose");
+        if (auto* door = trap->GetComponent<OpenDoor>()) {
+            door->DoorTriggerClose();
         } else {
             engine::Log::Warning(Describe() + ": the object tagged Trap has no OpenDoor to close");
         }
