@@ -75,7 +75,27 @@
 // end hints
 
 // interaction
+#include "game/enemy/EnemyDoorInteraction.h"
 #include "game/interaction/ApplyObject.h"
+#include "game/interaction/CallbackDoor.h"
+#include "game/interaction/CheckPassword.h"
+#include "game/interaction/DisableDoor.h"
+#include "game/interaction/DoorLiver.h"
+#include "game/interaction/DoorLocks.h"
+#include "game/interaction/EnableDoor.h"
+#include "game/interaction/EnableLock.h"
+#include "game/interaction/FridgeDoorScript.h"
+#include "game/interaction/InputKey.h"
+#include "game/interaction/LockDoor.h"
+#include "game/interaction/LockSystem.h"
+#include "game/interaction/LockerDoor.h"
+#include "game/interaction/OpenBox.h"
+#include "game/interaction/OpenDoorManually.h"
+#include "game/interaction/OpenFridge.h"
+#include "game/interaction/OpenWindow.h"
+#include "game/interaction/SecretDoor.h"
+#include "game/interaction/SecretDoorEnable.h"
+#include "game/interaction/door_op.h"
 #include "game/interaction/Collectable.h"
 #include "game/interaction/CollectBucket.h"
 #include "game/interaction/CollectCrowbar.h"
@@ -87,7 +107,15 @@
 #include "game/interaction/OpenDoor.h"
 #include "game/interaction/Tool.h"
 #include "game/interaction/ToolCollection.h"
+#include "game/interaction/BaseballBatToolPlacer.h"
+#include "game/interaction/OpenCoffin.h"
+#include "game/interaction/PlayWoopheeSound.h"
+#include "game/interaction/SwordAsToolPlacer.h"
 #include "game/interaction/ToolPlacer.h"
+#include "game/interaction/ToolPlacerAsDoor.h"
+#include "game/interaction/UseSword.h"
+#include "game/interaction/WoopeeCushion.h"
+#include "game/interaction/WoopeeCushionPlacer.h"
 // end interaction
 
 // screens
@@ -257,6 +285,34 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<Collectable>("Collectable");
     registry.Add<ToolPlacer>("ToolPlacer");
     registry.Add<OpenDoor>("OpenDoor");
+    registry.Add<ToolPlacerAsDoor>("ToolPlacerAsDoor");
+    registry.Add<OpenCoffin>("OpenCoffin");
+    registry.Add<BaseballBatToolPlacer>("BaseballBatToolPlacer");
+    registry.Add<SwordAsToolPlacer>("SwordAsToolPlacer");
+    registry.Add<UseSword>("UseSword");
+    registry.Add<WoopeeCushionPlacer>("WoopeeCushionPlacer");
+    registry.Add<WoopeeCushion>("WoopeeCushion");
+    registry.Add<PlayWoopheeSound>("PlayWoopheeSound");
+    registry.Add<OpenFridge>("OpenFridge");
+    registry.Add<EnemyDoorInteraction>("EnemyDoorInteraction");
+    registry.Add<CallbackDoor>("CallbackDoor");
+    registry.Add<CheckPassword>("CheckPassword");
+    registry.Add<DisableDoor>("DisableDoor");
+    registry.Add<DoorLiver>("DoorLiver");
+    registry.Add<DoorLocks>("DoorLocks");
+    registry.Add<EnableDoor>("EnableDoor");
+    registry.Add<EnableLock>("EnableLock");
+    registry.Add<FridgeDoorScript>("FridgeDoorScript");
+    registry.Add<InputKey>("InputKey");
+    registry.Add<LockDoor>("LockDoor");
+    registry.Add<LockSystem>("LockSystem");
+    registry.Add<LockerDoor>("LockerDoor");
+    registry.Add<OpenBox>("OpenBox");
+    registry.Add<OpenDoorManually>("OpenDoorManually");
+    registry.Add<OpenWindow>("OpenWindow");
+    registry.Add<SecretDoor>("SecretDoor");
+    registry.Add<SecretDoorEnable>("SecretDoorEnable");
+    registry.Add<door_op>("door_op");
     // end interaction
 
     // screens

@@ -57,6 +57,10 @@ HUD* DoorManual::Hud() {
 }
 
 void DoorManual::OnTriggerEnter(engine::Collider& other) {
+    if (other.CompareTag(Constant::TAG::ENEMY)) {
+        isOpen = true;
+        OpenDoorManually();
+    }
     if (!other.CompareTag(Constant::TAG::PLAYER_CAM)) return;
     if (isClosedDoor || key) return;
     HUD* hud = Hud();
@@ -69,8 +73,13 @@ void DoorManual::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DoorManual::OnTriggerExit(engine::Collider& other) {
-    if (!other.CompareTag(Constant::TAG::PLAYER_CAM)) return;
-    if (HUD* hud = Hud()) hud->hideDoorButton(this);
+    if (other.CompareTag(Constant::TAG::PLAYER_CAM)) {
+        if (HUD* hud = Hud()) hud->hideDoorButton(this);
+    }
+    if (other.CompareTag(Constant::TAG::ENEMY)) {
+        isOpen = false;
+        CloseDoorManually();
+    }
 }
 
 void DoorManual::InterActDoor() {

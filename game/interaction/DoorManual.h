@@ -21,10 +21,9 @@ class SoundManager;
 // buttons. Its object (tagged "Door") carries a trigger zone around the door: while the player's
 // camera rig (tagged "PlayerCam") is inside, the HUD offers the open or the close button, unless
 // the door is locked (isClosedDoor) or a `key` door. Each leaf swings by a local rotation tween of
-// its pivot; the leaf's collider is off while open.
-//
-// Not there yet: the enemy opening the door silently as it walks through the zone and closing it
-// on leaving.
+// its pivot; the leaf's collider is off while open. The enemy (tag "Enemy") walking into the zone
+// opens the door silently, whatever its locks, and closes it again when it leaves the zone, even
+// if the player had opened it.
 class DoorManual : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<DoorManual>& type);
@@ -61,7 +60,7 @@ public:
     void CloseDoorManually();
     [[nodiscard]] bool IsOpenDoor() const { return isOpen; }
 
-private:
+protected:
     [[nodiscard]] HUD* Hud();
 };
 

@@ -114,4 +114,52 @@ TEST_F(DoorManualTest, TheDoorButtonsSwingTheDoorInReach) {
     EXPECT_FALSE(Shown(hud.doorOpenButton));
 }
 
+TEST_F(DoorManualTest, TheEnemyOpensEveryDoorSilentlyAndClosesItBehindIt) {
+    LoadLevel(5);
+    HUD& hud = Hud();
+    GameObject* enemy = World().FindWithTag(game::Constant::TAG::ENEMY);
+    auto* body = enemy->AddComponent<engine::BoxCollider>();
+    struct Case {
+        const char* name;
+        bool playerOpened;
+        bool locked;
+        bool keyDoor;
+    };
+    for (const Case c : {Case{"closed door", false, false, false}, Case{"opened by the player", true, false, false},
+                         Case{"locked door", false, true, false}, Case{"enemy-only door", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        DoorManual& door = MakeDoor(c.name);
+        door.isClosedDoor = c.locked;
+        door.key = c.keyDoor;
+        Step();
+        if (c.playerOpened) {
+            door.OnTriggerEnter(RigCollider());
+            Tap(hud.doorOpenButton);
+            RunFor(2.1f);
+            door.OnTriggerExit(RigCollider());
+        }
+        auto& audio = static_cast<engine::NullAudioBackend&>(Eng().GetModule<engine::AudioSystem>()->backend());
+        const int plays = audio.PlayCount(EffectSource().voice());
+        door.OnTriggerEnter(*body);
+        EXPECT_TRUE(door.isOpen);
+        EXPECT_FALSE(LeafSolid(door));
+        EXPECT_EQ(audio.PlayCount(EffectSource().voice()), plays) << "no door sound";
+        RunFor(2.1f);
+        EXPECT_NEAR(engine::math::DeltaAngle(LeafYaw(door), 90.0f), 0.0f, 0.01f);
+
+        // The player walking in meanwhile gets the buttons the door's locks allow.
+        door.OnTriggerEnter(RigCollider());
+        EXPECT_EQ(Shown(hud.doorCloseButton), !c.locked && !c.keyDoor);
+        door.OnTriggerExit(RigCollider());
+
+        door.OnTriggerExit(*body);
+        EXPECT_EQ(audio.PlayCount(EffectSource().voice()), plays);
+        EXPECT_FALSE(door.isOpen);
+        EXPECT_TRUE(LeafSolid(door));
+        EXPECT_EQ(door.isClosedDoor, c.locked) << "the enemy leaves the locks as they were";
+        RunFor(2.1f);
+        EXPECT_NEAR(engine::math::DeltaAngle(LeafYaw(door), 0.0f), 0.0f, 0.01f);
+    }
+}
+
 }  // namespace

@@ -414,12 +414,99 @@ def hatch():
             "children": [frame]}
 
 
+def leaf_turning_about_z(ident, hinge_x, length, height, colour, down):
+    """A leaf whose pivot turns about its local z axis (the bathroom door, the fridge door): the
+    pivot sits in a frame turned a quarter about x, so that z is the hinge line. With DOWN the
+    frame's z points down and a turn of +90 about z swings the leaf toward the door's +z; else it
+    points up and -90 swings it toward +z."""
+    up = -1 if down else 1
+    box = {"center": [length / 2, 0, up * height / 2], "size": [length, LEAF_T, height]}
+    pivot = {"id": ident, "name": "doorPivot", "layer": "House",
+             "components": [{"type": "BoxCollider", **box}],
+             "children": [{"name": "Panel", "layer": "House",
+                           "transform": {"position": box["center"], "scale": [length, LEAF_T, height]},
+                           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}]}
+    return {"name": "LeafFrame", "layer": "House",
+            "transform": {"position": [hinge_x, 0, 0], "rotation": [90 if down else -90, 0, 0]},
+            "children": [pivot]}
+
+
+def bathroom_door():
+    """D15: a hinged door whose leaf turns about its local z to (0, 0, 90), for the player's
+    buttons (DoorManual) and for the walkers (EnemyDoorInteraction, which also lets the tagged
+    cut-scene walker of the bath through); the leaf's CallbackDoor switches its collider back on
+    when the walkers' closing swing ends."""
+    w = 1.2
+    frame = leaf_turning_about_z("d15-leaf", -w / 2 + HINGE_INSET, w - 2 * HINGE_INSET, 2.15, "wood", down=True)
+    frame["children"][0]["components"].append({"type": "CallbackDoor"})
+    return {"id": "d15", "name": "BathroomDoor", "tag": "Door",
+            "transform": {"position": [7.0, 0, 5.0], "rotation": [0, swing_yaw("-z"), 0]},
+            "components": [
+                {"type": "DoorManual", "doorPivot": "@d15-leaf", "doorOpeningValue": [0, 0, 90],
+                 "doorClosingValue": [0, 0, 0]},
+                {"type": "EnemyDoorInteraction", "doorObj": "@d15", "doorPivot": "@d15-leaf", "isBathroom": True},
+                {"type": "BoxCollider", "isTrigger": True, "size": [w + 0.4, 3, 3.0], "center": [0, 1.5, 0]},
+                {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [frame]}
+
+
+def fridge_door():
+    """D17: the kitchen fridge's door on its front face (x -10.1), hinged at its north edge and
+    opening out into the kitchen to (0, 0, -90) about the pivot's z: the player's door buttons
+    (OpenFridge) and the enemy's own fridge swing (EnemyDoorInteraction) give the same pose."""
+    w, h = 0.8, 1.9
+    frame = leaf_turning_about_z("d17-leaf", -w / 2, w, h, "white", down=False)
+    return {"id": "d17", "name": "FridgeDoor", "tag": "Door",
+            "transform": {"position": [-10.07, 0, -4.5], "rotation": [0, swing_yaw("+x"), 0]},
+            "components": [
+                {"type": "OpenFridge", "doorPivot": "@d17-leaf", "doorOpeningValue": [0, 0, -90],
+                 "doorClosingValue": [0, 0, 0], "doorOpenTime": 1.0, "doorCloseTime": 1.0},
+                {"type": "EnemyDoorInteraction", "doorObj": "@d17", "doorPivot": "@d17-leaf", "isFridge": True},
+                {"type": "FridgeDoorScript"},
+                {"type": "BoxCollider", "isTrigger": True, "size": [w + 0.4, 3, 3.0], "center": [0, 1.5, 0]},
+                {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [frame]}
+
+
 def slider():
-    """D20, the cabana's sliding door: a DoorManual without a zone (the enemy's own door
-    handling slides its two leaves)."""
-    d = door_object("d20", "CabanaSlider", (14, 0, 22.5), 2.4, "-x", double=True, key=True, zone=False,
-             colour="glass")
-    return d
+    """D20, the cabana's sliding door: a DoorManual without a zone of its own (it only holds the
+    shared open flag); the walkers' volume, a child, slides the two leaves 1.3 m apart along the
+    wall. Each leaf's closed pose is its local zero."""
+    w, h = 2.4, 2.15
+
+    def sliding_leaf(ident, name, side):
+        centre = [side * w / 4, h / 2, 0]
+        return {"id": ident, "name": name, "layer": "House",
+                "components": [{"type": "BoxCollider", "center": centre, "size": [w / 2, h, LEAF_T]}],
+                "children": [{"name": "Panel", "layer": "House",
+                              "transform": {"position": centre, "scale": [w / 2, h, LEAF_T]},
+                              "components": [{"type": "MeshRenderer", "color": COLOURS["glass"]}]}]}
+
+    zone = {"id": "d20-zone", "name": "SliderZone",
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [w + 0.4, 3, 3.0], "center": [0, 1.5, 0]},
+                           {"type": "EnemyDoorInteraction", "doorObj": "@d20", "doorPivot": "@d20-right",
+                            "doorPivot2": "@d20-left", "isSlider": True},
+                           {"type": "Rigidbody", "isKinematic": True, "useGravity": False}]}
+    return {"id": "d20", "name": "CabanaSlider", "tag": "Door",
+            "transform": {"position": [14, 0, 22.5], "rotation": [0, swing_yaw("-x"), 0]},
+            "components": [{"type": "DoorManual", "key": True, "doorPivot": "@d20-right", "doorPivot2": "@d20-left"},
+                           {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "children": [sliding_leaf("d20-right", "doorPivot", 1), sliding_leaf("d20-left", "doorPivot2", -1), zone]}
+
+
+def garage_doors():
+    """D11's lock object "GarageInnerLock" (tagged "GarrageDoor": a gate opener's double-door swing
+    on D11's own leaf, which opens it to the DoorManual's open pose) and D12, the roll-up main
+    garage door (part of the shell, always shut), with its lock object "GarageMainLock" (tagged
+    "MainGarrageDoor", off)."""
+    inner = door_object("d11", "GarageInnerDoor", (11, 0, -4.0), 1.2, "+x")
+    inner["children"].append({"name": "GarageInnerLock", "tag": "GarrageDoor",
+                              "components": [{"type": "AudioSource", "clip": "door_open", "playOnAwake": False},
+                                             {"type": "OpenDoor", "leftDoor": "@d11-leaf"}]})
+    main = {"id": "d12", "name": "MainGarageDoor", "transform": {"position": [15, 0, -9]},
+            "children": [{"name": "GarageMainLock", "tag": "MainGarrageDoor", "active": False,
+                          "components": [{"type": "OpenDoor"}]}]}
+    return [inner, main]
 
 
 def steel_door():
@@ -445,14 +532,15 @@ def doors():
         door_object("d6", "DiningDoor", (-1.5, 0, 1.0), 2.4, "-x", double=True),
         door_object("d8", "ClosetDoor", (-1.5, 0, 8.0), 1.2, "-x"),
         door_object("d9", "PlayroomDoor", (-8, 0, 11), 1.4, "-z"),
-        door_object("d11", "GarageInnerDoor", (11, 0, -4.0), 1.2, "+x"),
+        *garage_doors(),
         door_object("d13", "KeyRoomDoor", (1.5, 0, 2.0), 1.2, "+x"),
         door_object("d14", "BedroomDoor", (1.5, 0, 8.0), 1.2, "+x"),
-        door_object("d15", "BathroomDoor", (7.0, 0, 5.0), 1.2, "-z"),
+        bathroom_door(),
         door_object("d16", "BackDoor", (0, 0, 13), 1.2, "-z"),
         steel_door(),
         hatch(),
         slider(),
+        fridge_door(),
     ]
     return {"object": {"id": "doors", "name": "Doors", "children": d}}
 

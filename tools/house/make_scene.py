@@ -78,11 +78,12 @@ def hiding_spot(ident, name, centre, hide_at):
 
 def crypt_wall():
     """The panel that closes the crypt niche (x = -4, z 2..5) in the basement; level 5 removes
-    it. A kinematic body keeps it out of the navigation bake, so the mesh reaches into the crypt
+    it (SecretDoorEnable). A kinematic body keeps it out of the navigation bake, so the mesh reaches into the crypt
     once it is gone."""
     return {"id": "crypt-wall", "name": "CryptWall", "layer": "House",
             "transform": {"position": [-4.0, -1.6, 3.5]},
-            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            "components": [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                           {"type": "SecretDoorEnable"}],
             "children": [{"name": "CryptWallPanel", "layer": "House",
                           "transform": {"scale": [0.2, 2.8, 3.2]},
                           "components": [{"type": "MeshRenderer", "color": "#6A6458"},

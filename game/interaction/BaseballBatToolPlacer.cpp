@@ -1,0 +1,112 @@
+#include "game/interaction/BaseballBatToolPlacer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Constant.h"
+#include "game/interaction/ViewTurn.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace game {
+
+namespace {
+
+constexpr float kTurnSeconds = 0.5f;
+constexpr float kThrowDelay = 1.0f;
+constexpr float kDistractDelay = 2.0f;
+constexpr float kPullForce = -500.0f;
+constexpr float kPullRadius = 10.0f;
+constexpr const char* kFloatingTargetName = "targetForFloatingObjects";
+constexpr const char* kHandlerType = "FlyingObjectsHandler";
+
+// Resolves an object path at once (the handler's target field is written like a scene reference).
+class ResolveNow final : public engine::FieldLoadContext {
+public:
+    explicit ResolveNow(engine::Scene& scene) : scene_(scene) {}
+    void DeferReference(const std::string& text, std::function<std::string(engine::GameObject*)> assign) override {
+        engine::GameObject* target = scene_.FindByPath(text);
+        error = target ? assign(target) : "no object at '" + text + "'";
+    }
+    std::string error;
+
+private:
+    engine::Scene& scene_;
+};
+
+engine::Component* FindLive(const engine::GameObject& object, const engine::TypeInfo& type) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (engine::Component* found = object.GetComponent(type)) return found;
+    for (const engine::GameObject* child : object.children())
+        if (engine::Component* found = FindLive(*child, type)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void BaseballBatToolPlacer::Reflect(engine::TypeBuilder<BaseballBatToolPlacer>& type) {
+    type.Base<ToolPlacer>()
+        .Field("pointForBaseballBatThrow", &BaseballBatToolPlacer::pointForBaseballBatThrow)
+        .Field("targetForFloatingObjects", &BaseballBatToolPlacer::targetForFloatingObjects);
+    type.Method("ThrowBaseballBat", &BaseballBatToolPlacer::ThrowBaseballBat)
+        .Method("DistractAllFloatingObjects", &BaseballBatToolPlacer::DistractAllFloatingObjects);
+}
+
+void BaseballBatToolPlacer::Awake() {
+    ToolPlacer::Awake();
+    targetForFloatingObjects = scene().Find(kFloatingTargetName);
+}
+
+void BaseballBatToolPlacer::OnToolPlaced() {
+    ToolPlacer::OnToolPlaced();
+    engine::GameObject* rig = scene().FindWithTag(Constant::TAG::PLAYER_CAM);
+    if (const engine::GameObject* point = pointForBaseballBatThrow.Get(); rig && point)
+        TurnToward(*rig, rig->transform().position(), point->transform().position(), kTurnSeconds);
+    Invoke("ThrowBaseballBat", kThrowDelay);
+    Invoke("DistractAllFloatingObjects", kDistractDelay);
+}
+
+void BaseballBatToolPlacer::ThrowBaseballBat() {
+    engine::GameObject* bat = mObject.Get();
+    if (!bat) return;
+    if (const engine::GameObject* start = targetForFloatingObjects.Get()) bat->transform().SetPosition(start->transform().position());
+    bat->SetParent(nullptr, true);
+    auto* body = bat->GetComponent<engine::Rigidbody>();
+    if (!body) {
+        engine::Log::Warning(Describe() + ": the bat " + bat->Path() + " has no rigid body to throw");
+        return;
+    }
+    const engine::GameObject* point = pointForBaseballBatThrow.Get();
+    const glm::vec3 centre = point ? point->transform().position() : bat->transform().position();
+    body->AddExplosionForce(kPullForce, centre, kPullRadius);
+    body->SetUseGravity(true);
+}
+
+void BaseballBatToolPlacer::DistractAllFloatingObjects() {
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(kHandlerType);
+    engine::Component* handler = nullptr;
+    if (type) {
+        for (const engine::GameObject* root : scene().Roots())
+            if ((handler = FindLive(*root, *type))) break;
+    }
+    if (!handler) {
+        engine::Log::Warning(Describe() + ": no live FlyingObjectsHandler to send at the bat");
+        return;
+    }
+    if (const engine::GameObject* bat = mObject.Get()) {
+        if (const engine::FieldInfo* field = handler->Type()->FindField("pointToThrow")) {
+            ResolveNow context(scene());
+            const std::string error = field->load(*handler, nlohmann::json(bat->Path()), context);
+            if (!error.empty() || !context.error.empty())
+                engine::Log::Warning(Describe() + ": could not aim the flying objects: " + error + context.error);
+        }
+    }
+    handler->CallMethod("ThrowObjects");
+}
+
+}  // namespace game
