@@ -33,7 +33,7 @@ std::optional<glm::vec3> Blend(const std::optional<glm::vec3>& from, const std::
 }  // namespace
 
 void Animator::Reflect(TypeBuilder<Animator>& type) {
-    type.Field("controller", &Animator::controllerName_)
+    type.PathField("controller", &Animator::controllerName_)
         .Field("speed", &Animator::speed)
         .Field("applyRootMotion", &Animator::applyRootMotion)
         .Field("updateMode", &Animator::updateMode)

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <initializer_list>
 
 namespace engine {
@@ -26,6 +28,15 @@ std::string Describe(const Json& v) {
         case Json::value_t::object: return "an object";
         default: return "an unreadable value";
     }
+}
+
+// Numbers are read as doubles; a float field takes only those a float can hold.
+bool FitsFloat(double d) { return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()); }
+
+bool FitsInt(const Json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    const auto i = v.get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -70,7 +81,8 @@ private:
         const Json& v = object.at(key);
         if (!v.is_number()) return Fail(Join(path, key), "expected a number, got " + Describe(v));
         const double d = v.get<double>();
-        if (!std::isfinite(d) || d < minimum) return Fail(Join(path, key), "expected a number of at least " + std::to_string(minimum));
+        if (!FitsFloat(d) || d < minimum)
+            return Fail(Join(path, key), "expected a number of at least " + std::to_string(minimum) + " that fits a float");
         out = static_cast<float>(d);
         return true;
     }
@@ -93,7 +105,9 @@ private:
         if (!v.is_array() || v.size() != 3) return Fail(path, "expected [x, y, z], got " + Describe(v));
         for (int i = 0; i < 3; ++i) {
             if (!v[i].is_number()) return Fail(path, "expected [x, y, z], element " + std::to_string(i) + " is " + Describe(v[i]));
-            out[i] = v[i].get<float>();
+            const double d = v[i].get<double>();
+            if (!FitsFloat(d)) return Fail(path, "element " + std::to_string(i) + ": " + v[i].dump() + " is outside the range of a float");
+            out[i] = static_cast<float>(d);
         }
         return true;
     }
@@ -135,11 +149,13 @@ private:
                 switch (parameter.type) {
                     case AnimatorParameterType::Int:
                         if (!d.is_number_integer()) return Fail(dpath, "expected an integer, got " + Describe(d));
-                        parameter.defaultInt = d.get<int>();
+                        if (!FitsInt(d)) return Fail(dpath, d.dump() + " is outside the range of an integer");
+                        parameter.defaultInt = static_cast<int>(d.get<std::int64_t>());
                         break;
                     case AnimatorParameterType::Float:
                         if (!d.is_number()) return Fail(dpath, "expected a number, got " + Describe(d));
-                        parameter.defaultFloat = d.get<float>();
+                        if (!FitsFloat(d.get<double>())) return Fail(dpath, d.dump() + " is outside the range of a float");
+                        parameter.defaultFloat = static_cast<float>(d.get<double>());
                         break;
                     case AnimatorParameterType::Bool:
                         if (!d.is_boolean()) return Fail(dpath, "expected a bool, got " + Describe(d));

@@ -1,10 +1,10 @@
 #include "engine/animation/AnimatorControllerLibrary.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace engine {
 
@@ -17,27 +17,27 @@ std::string AnimatorControllerLibrary::PathOf(const std::string& name) const {
 }
 
 std::unique_ptr<AnimatorController> AnimatorControllerLibrary::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot open the animation asset";
-        return nullptr;
-    }
     nlohmann::json document;
-    // The parser's own message carries the line and column; it does not leave this function.
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = path + ": not valid JSON: " + e.what();
+    std::string problem;
+    if (!JsonFile::Read(path, document, problem)) {
+        if (problem == "cannot open file") problem = "cannot open the animation asset";
+        if (problem.rfind("malformed JSON", 0) == 0) problem.replace(0, 14, "not valid JSON");
+        error = path + ": " + problem;
         return nullptr;
     }
-    return AnimatorController::Parse(document, path, error);
+    try {
+        return AnimatorController::Parse(document, path, error);
+    } catch (const std::exception& e) {
+        error = path + ": " + JsonFile::Plain(e.what());
+        return nullptr;
+    }
 }
 
 const AnimatorController* AnimatorControllerLibrary::Get(const std::string& name) {
     if (auto it = assets_.find(name); it != assets_.end()) return it->second.get();
     std::string error;
     std::unique_ptr<AnimatorController> asset;
-    if (name.empty() || name.find("..") != std::string::npos) {
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
         error = "animation asset name '" + name + "' is not a name under " + contentRoot_ + "/animation";
     } else {
         asset = LoadFile(PathOf(name), error);

@@ -16,7 +16,7 @@ constexpr double kRefusalWarningSeconds = 1.0;
 }  // namespace
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
-    type.Field("clip", &AudioSource::clipName_);
+    type.PathField("clip", &AudioSource::clipName_);
     type.Field("volume", &AudioSource::volume_);
     type.Field("mute", &AudioSource::mute_);
     type.Field("pitch", &AudioSource::pitch_);

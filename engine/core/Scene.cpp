@@ -111,13 +111,17 @@ void Scene::AttachLoaded(const std::vector<GameObject*>& roots) {
     }
 }
 
-void Scene::DiscardDetached(GameObject& root) {
-    if (!root.detached_) return;
-    if (root.parent_) std::erase(root.parent_->children_, &root);
-    root.parent_ = nullptr;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    FreeObjects(subtree);
+void Scene::DiscardDetached(GameObject& root) { DiscardDetached(std::vector<GameObject*>{&root}); }
+
+void Scene::DiscardDetached(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots) {
+        if (!root->detached_) continue;
+        if (root->parent_) std::erase(root->parent_->children_, root);
+        root->parent_ = nullptr;
+        CollectSubtree(*root, doomed);
+    }
+    FreeObjects(doomed);
 }
 
 void Scene::ActivateComponent(Component& c) {

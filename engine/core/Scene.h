@@ -47,6 +47,8 @@ public:
     void AttachLoaded(const std::vector<GameObject*>& roots);
     // Frees a detached subtree without running any hook (a failed load).
     void DiscardDetached(GameObject& root);
+    // The same for many roots in one pass over the scene's storage.
+    void DiscardDetached(const std::vector<GameObject*>& roots);
 
     // Copy of an object tree (template or live) with the source's own active flag, at its stored
     // pose or at the given one, optionally under a parent; references inside the copy point into it.

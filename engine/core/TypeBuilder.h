@@ -13,7 +13,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -37,6 +39,14 @@ namespace reflect {
 
 std::string JsonTypeName(const nlohmann::json& value);
 const TypeRegistry& Registry();
+// An integer from LO to HI (an integral number written with a fraction, 3.0, counts); "" or
+// what is wrong. Values out of range are refused, never wrapped.
+std::string LoadInteger(const nlohmann::json& value, long long lo, long long hi, long long& out);
+// A number that fits a float (the library reads numbers as doubles).
+std::string LoadFloat(const nlohmann::json& value, float& out);
+std::string LoadDouble(const nlohmann::json& value, double& out);
+// "" for a name of a file under the content folder (relative, no "." or ".." part), else why not.
+std::string CheckContentPath(std::string_view path);
 // Enum lookup through the registry (by name or number).
 std::string LoadEnum(const std::type_index& type, const nlohmann::json& value, int& out);
 nlohmann::json SaveEnum(const std::type_index& type, int value);
@@ -76,18 +86,15 @@ struct Traits<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bo
     static constexpr FieldKind kind = FieldKind::Int;
     static std::string Name() { return "integer"; }
     static std::string Load(V& out, const nlohmann::json& v, FieldLoadContext&) {
-        if (v.is_number_integer()) {
-            out = static_cast<V>(v.get<long long>());
-            return {};
-        }
-        if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
-                out = static_cast<V>(d);
-                return {};
-            }
-        }
-        return "expected an integer, got " + JsonTypeName(v);
+        constexpr long long lo = static_cast<long long>(std::numeric_limits<V>::min());
+        constexpr long long hi = static_cast<unsigned long long>(std::numeric_limits<V>::max()) >
+                                         static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+                                     ? std::numeric_limits<long long>::max()
+                                     : static_cast<long long>(std::numeric_limits<V>::max());
+        long long value = 0;
+        std::string error = LoadInteger(v, lo, hi, value);
+        if (error.empty()) out = static_cast<V>(value);
+        return error;
     }
     static nlohmann::json Save(const V& v) { return v; }
 };
@@ -97,9 +104,14 @@ struct Traits<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static constexpr FieldKind kind = FieldKind::Float;
     static std::string Name() { return "number"; }
     static std::string Load(V& out, const nlohmann::json& v, FieldLoadContext&) {
-        if (!v.is_number()) return "expected a number, got " + JsonTypeName(v);
-        out = v.get<V>();
-        return {};
+        if constexpr (std::is_same_v<V, float>) {
+            return LoadFloat(v, out);
+        } else {
+            double value = 0.0;
+            std::string error = LoadDouble(v, value);
+            if (error.empty()) out = static_cast<V>(value);
+            return error;
+        }
     }
     static nlohmann::json Save(const V& v) { return v; }
 };
@@ -121,7 +133,8 @@ std::string LoadFloats(float* out, const nlohmann::json& v) {
     if (!v.is_array() || v.size() != N) return "expected " + std::to_string(N) + " numbers, got " + JsonTypeName(v);
     for (int i = 0; i < N; ++i) {
         if (!v[i].is_number()) return "expected " + std::to_string(N) + " numbers, element " + std::to_string(i) + " is " + JsonTypeName(v[i]);
-        out[i] = v[i].get<float>();
+        std::string error = LoadFloat(v[i], out[i]);
+        if (!error.empty()) return "element " + std::to_string(i) + ": " + error;
     }
     return {};
 }
@@ -310,6 +323,24 @@ public:
             return reflect::Traits<V>::Save(static_cast<const T&>(c).*member);
         };
         Replace(std::move(field));
+        return *this;
+    }
+
+    // A text naming a file under the content folder (a texture, a sound): a path that leaves the
+    // folder (absolute, or with a "." or ".." part) is a load error.
+    template <class C>
+    TypeBuilder& PathField(const std::string& name, std::string C::*member) {
+        Field(name, member);
+        for (auto& field : info_.fields) {
+            if (field.name != name) continue;
+            field.load = [load = std::move(field.load)](Component& c, const nlohmann::json& v, FieldLoadContext& ctx) {
+                if (v.is_string()) {
+                    std::string error = reflect::CheckContentPath(v.get_ref<const std::string&>());
+                    if (!error.empty()) return error;
+                }
+                return load(c, v, ctx);
+            };
+        }
         return *this;
     }
 

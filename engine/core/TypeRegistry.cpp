@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 
 namespace engine {
 
@@ -97,6 +101,63 @@ std::string JsonTypeName(const nlohmann::json& value) {
     }
 }
 
+std::string LoadInteger(const nlohmann::json& value, long long lo, long long hi, long long& out) {
+    auto outside = [&] {
+        return "integer " + value.dump() + " is outside the field's range " + std::to_string(lo) + ".." + std::to_string(hi);
+    };
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (hi < 0 || u > static_cast<std::uint64_t>(hi)) return outside();
+        out = static_cast<long long>(u);
+        return {};
+    }
+    if (value.is_number_integer()) {
+        const auto i = value.get<std::int64_t>();
+        if (i < lo || i > hi) return outside();
+        out = i;
+        return {};
+    }
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || std::trunc(d) != d) return "expected an integer, got " + JsonTypeName(value);
+        // hi + 1 is exact where hi is not (the largest long long).
+        if (!(d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0)) return outside();
+        out = static_cast<long long>(d);
+        return {};
+    }
+    return "expected an integer, got " + JsonTypeName(value);
+}
+
+std::string LoadDouble(const nlohmann::json& value, double& out) {
+    if (!value.is_number()) return "expected a number, got " + JsonTypeName(value);
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) return "expected a finite number";
+    out = d;
+    return {};
+}
+
+std::string LoadFloat(const nlohmann::json& value, float& out) {
+    double d = 0.0;
+    std::string error = LoadDouble(value, d);
+    if (!error.empty()) return error;
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return "number " + value.dump() + " is outside the range of a float";
+    out = static_cast<float>(d);
+    return {};
+}
+
+std::string CheckContentPath(std::string_view path) {
+    const std::string text(path);
+    bool inside = text.empty() || (text.front() != '/' && text.front() != '\\');
+    if (inside) {
+        const std::filesystem::path p(text);
+        inside = !p.is_absolute() && !p.has_root_name();
+        for (const auto& part : p)
+            if (part == "." || part == "..") inside = false;
+    }
+    return inside ? std::string() : "'" + text + "' must be a path inside the content folder";
+}
+
 std::string EnumTypeName(const std::type_index& type) {
     const auto* info = Registry().FindEnum(type);
     return info ? info->name : std::string(type.name());
@@ -105,7 +166,15 @@ std::string EnumTypeName(const std::type_index& type) {
 std::string LoadEnum(const std::type_index& type, const nlohmann::json& value, int& out) {
     const auto* info = Registry().FindEnum(type);
     if (value.is_number_integer()) {
-        out = value.get<int>();
+        long long number = 0;
+        std::string error = LoadInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number);
+        if (!error.empty()) return error;
+        if (info && info->NameOf(static_cast<int>(number)).empty()) {
+            std::string known;
+            for (const auto& [n, v] : info->values) known += (known.empty() ? "" : ", ") + n + " = " + std::to_string(v);
+            return std::to_string(number) + " is not a value of enum " + info->name + " (known: " + known + ")";
+        }
+        out = static_cast<int>(number);
         return {};
     }
     if (value.is_string()) {
@@ -150,7 +219,8 @@ std::string Traits<Color>::Load(Color& out, const nlohmann::json& v, FieldLoadCo
         float c[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!v[i].is_number()) return "expected colour components as numbers";
-            c[i] = v[i].get<float>();
+            std::string error = LoadFloat(v[i], c[i]);
+            if (!error.empty()) return "colour component " + std::to_string(i) + ": " + error;
         }
         out = Color{c[0], c[1], c[2], c[3]};
         return {};

@@ -11,7 +11,7 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
     type.Field("mesh", &MeshRenderer::mesh)
         .Field("color", &MeshRenderer::color)
         .Field("emissive", &MeshRenderer::emissive)
-        .Field("texture", &MeshRenderer::texture)
+        .PathField("texture", &MeshRenderer::texture)
         .Field("sharedMaterial", &MeshRenderer::sharedMaterial)
         .Field("castShadows", &MeshRenderer::castShadows)
         .Field("textureTiling", &MeshRenderer::textureTiling);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -386,6 +387,11 @@ TextureId SceneRenderAdapter::TextureNamed(TextureUse use, const std::string& na
         }
         byName.emplace(name, id);
         return id;
+    }
+    if (const std::string unsafe = reflect::CheckContentPath(name); !unsafe.empty()) {
+        Log::Warning("render: " + user + " texture " + unsafe + "; drawing without it");
+        byName.emplace(name, 0);
+        return 0;
     }
     namespace fs = std::filesystem;
     const fs::path root(contentRoot_);

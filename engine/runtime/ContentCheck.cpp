@@ -5,12 +5,12 @@
 #include "engine/ui/Localization.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -88,14 +88,20 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentRoot, int* 
             ++count;
         } else if (ext == ".json" && (folder == "scenes" || folder == "prefabs")) {
             if (rel.filename() == "build.json") {
-                std::ifstream in(file);
-                try {
-                    auto doc = nlohmann::json::parse(in);
-                    for (const auto& name : doc.at("scenes").get<std::vector<std::string>>())
-                        if (!fs::exists(fs::path(contentRoot) / "scenes" / (name + ".json")))
-                            problems.push_back(label + ": scene '" + name + "' has no file scenes/" + name + ".json");
-                } catch (const std::exception& e) {
-                    problems.push_back(label + ": " + e.what());
+                nlohmann::json doc;
+                std::string error;
+                if (!JsonFile::Read(file.string(), doc, error)) {
+                    problems.push_back(label + ": " + error);
+                } else {
+                    try {
+                        for (const auto& name : doc.at("scenes").get<std::vector<std::string>>())
+                            if (!SceneLoader::IsSceneName(name))
+                                problems.push_back(label + ": scene '" + name + "' must be a name, without a folder");
+                            else if (!fs::exists(fs::path(contentRoot) / "scenes" / (name + ".json")))
+                                problems.push_back(label + ": scene '" + name + "' has no file scenes/" + name + ".json");
+                    } catch (const std::exception& e) {
+                        problems.push_back(label + ": " + JsonFile::Plain(e.what()));
+                    }
                 }
             } else {
                 for (const auto& p : loader.CheckFile(file.string(), scratch.scene())) {
@@ -106,12 +112,9 @@ std::vector<std::string> ContentCheck::Run(const std::string& contentRoot, int* 
             }
             ++count;
         } else if (ext == ".json") {
-            std::ifstream in(file);
-            try {
-                (void)nlohmann::json::parse(in);
-            } catch (const std::exception& e) {
-                problems.push_back(label + ": " + e.what());
-            }
+            nlohmann::json doc;
+            std::string error;
+            if (!JsonFile::Read(file.string(), doc, error)) problems.push_back(label + ": " + error);
             ++count;
         } else if (ext == ".wav" || ext == ".ogg") {
             const auto result = AudioClip::Load(file.string());

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/core/ContentRoot.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
@@ -79,13 +80,18 @@ Runtime::~Runtime() {
 
 std::vector<std::string> Runtime::SceneList() const {
     const std::filesystem::path path = std::filesystem::path(loader_.contentRoot()) / "scenes" / "build.json";
-    std::ifstream in(path);
-    if (!in) return {};
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonFile::Read(path.string(), doc, error)) {
+        Log::Error(path.string() + ": " + error);
+        return {};
+    }
     try {
-        const auto doc = nlohmann::json::parse(in);
         return doc.at("scenes").get<std::vector<std::string>>();
     } catch (const std::exception& e) {
-        Log::Error(path.string() + ": " + e.what());
+        Log::Error(path.string() + ": " + JsonFile::Plain(e.what()));
         return {};
     }
 }

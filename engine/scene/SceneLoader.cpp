@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFile.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -25,35 +26,32 @@ const std::set<std::string> kObjectKeys = {"id", "name", "tag", "layer", "active
                                            "components", "children", "template", "overrides"};
 const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
 
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < text.size() && i < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + " column " + std::to_string(column);
-}
+// Objects inside objects (templates included); deeper nesting is refused before it is built.
+constexpr int kMaxObjectDepth = 256;
 
 // Reads and parses a JSON file; on failure fills `problem`.
 bool ReadJson(const std::string& path, const std::string& label, json& out, LoadProblem& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = {label, "", "cannot open file"};
-        return false;
+    std::string error;
+    if (JsonFile::Read(path, out, error)) return true;
+    problem = {label, "", error};
+    return false;
+}
+
+std::string EntryName(const json& entry) {
+    if (entry.is_object()) {
+        const auto it = entry.find("name");
+        if (it != entry.end() && it->is_string()) return it->get<std::string>();
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        out = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problem = {label, "", "malformed JSON at " + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what()};
-        return false;
-    }
+    return "?";
+}
+
+// A name inside the content folder: relative, without "." or ".." parts.
+bool IsContentPath(const std::string& rel) {
+    if (rel.empty()) return false;
+    const fs::path path(rel);
+    if (path.is_absolute() || path.has_root_name() || rel.front() == '/' || rel.front() == '\\') return false;
+    for (const auto& part : path)
+        if (part == "." || part == "..") return false;
     return true;
 }
 
@@ -76,67 +74,83 @@ public:
 
     void Problem(const std::string& path, const std::string& message) { problems_.push_back(LoadProblem{file_, path, message}); }
     [[nodiscard]] std::vector<LoadProblem>& Problems() { return problems_; }
-
-    // Replaces "template" entries with the expanded template file, applying this entry's keys on top.
-    json Expand(const json& entry, const std::string& path, std::vector<std::string>& stack, const std::string& idPrefix) {
-        if (!entry.is_object()) {
-            Problem(path, "an object entry must be a JSON object, got " + reflect::JsonTypeName(entry));
-            return json::object();
-        }
-        json result = entry;
-        if (entry.contains("template")) {
-            result = ExpandTemplate(entry, path, stack);
-        }
-        if (result.contains("children")) {
-            if (!result["children"].is_array()) {
-                Problem(path, "'children' must be a list");
-                result.erase("children");
-            } else {
-                json children = json::array();
-                for (const auto& child : result["children"]) {
-                    const std::string childName = child.is_object() && child.contains("name") && child["name"].is_string()
-                                                      ? child["name"].get<std::string>()
-                                                      : std::string("?");
-                    children.push_back(Expand(child, path + "/" + childName, stack, idPrefix));
-                }
-                result["children"] = std::move(children);
-            }
-        }
-        return result;
+    [[nodiscard]] const std::vector<GameObject*>& CreatedRoots() const { return created_; }
+    // A failure nothing above caught (a JSON library or field loader exception), at the place
+    // being read when it happened.
+    void Unexpected(const std::string& what) {
+        Problem(currentPath_, (currentWhere_.empty() ? std::string() : currentWhere_ + ": ") + what);
     }
 
-    json ExpandTemplate(const json& entry, const std::string& path, std::vector<std::string>& stack) {
+    // Replaces "template" entries, in place, with the expanded template file and this entry's
+    // keys on top; then the children. Values are moved, never copied.
+    // Problems inside a template file name it.
+    static std::string InTemplate(const std::vector<std::string>& stack) {
+        return stack.empty() ? std::string() : "template '" + stack.back() + "': ";
+    }
+
+    void Expand(json& entry, const std::string& path, std::vector<std::string>& stack, int depth) {
+        currentPath_ = path;
+        currentWhere_.clear();
+        if (!entry.is_object()) {
+            Problem(path, InTemplate(stack) + "an object entry must be a JSON object, got " + reflect::JsonTypeName(entry));
+            entry = json::object();
+            return;
+        }
+        if (depth >= kMaxObjectDepth) {
+            Problem(path, InTemplate(stack) + "objects nested more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+            entry = json::object();
+            return;
+        }
+        if (entry.contains("template")) ExpandTemplate(entry, path, stack, depth);
+        const auto children = entry.find("children");
+        if (children == entry.end()) return;
+        if (!children->is_array()) {
+            Problem(path, InTemplate(stack) + "'children' must be a list");
+            entry.erase(children);
+            return;
+        }
+        for (auto& child : *children) Expand(child, path + "/" + EntryName(child), stack, depth + 1);
+    }
+
+    void ExpandTemplate(json& entry, const std::string& path, std::vector<std::string>& stack, int depth) {
         if (!entry["template"].is_string()) {
             Problem(path, "'template' must be a file name under the content folder");
-            return json::object();
+            entry = json::object();
+            return;
         }
         const std::string rel = entry["template"].get<std::string>();
-        if (rel.find("..") != std::string::npos || (!rel.empty() && rel.front() == '/')) {
+        if (!IsContentPath(rel)) {
             Problem(path, "template '" + rel + "' must be a path inside the content folder");
-            return json::object();
+            entry = json::object();
+            return;
         }
         for (const auto& open : stack)
             if (open == rel) {
                 std::string chain;
                 for (const auto& s : stack) chain += s + " -> ";
                 Problem(path, "template cycle: " + chain + rel);
-                return json::object();
+                entry = json::object();
+                return;
             }
         json doc;
         LoadProblem readProblem;
         if (!ReadJson((fs::path(loader_.contentRoot()) / rel).string(), rel, doc, readProblem)) {
             Problem(path, "template '" + rel + "': " + readProblem.message);
-            return json::object();
+            entry = json::object();
+            return;
         }
         if (!doc.is_object() || !doc.contains("object") || !doc["object"].is_object()) {
             Problem(path, "template '" + rel + "' must hold {\"object\": {...}}");
-            return json::object();
+            entry = json::object();
+            return;
         }
-        stack.push_back(rel);
         const std::string instanceId = entry.contains("id") && entry["id"].is_string() ? entry["id"].get<std::string>()
                                                                                        : "_t" + std::to_string(++autoIds_);
-        json base = Expand(doc["object"], path, stack, instanceId);
+        json base = std::move(doc["object"]);
+        stack.push_back(rel);
+        Expand(base, path, stack, depth);
         stack.pop_back();
+        currentPath_ = path;
         // Ids inside the template are scoped by the instance id; references to them follow.
         std::set<std::string> innerIds;
         CollectIds(base, innerIds);
@@ -145,27 +159,51 @@ public:
         const std::string rootId = base.contains("id") && base["id"].is_string() ? base["id"].get<std::string>() : "";
         RescopeIds(base, innerIds, instanceId, rootId);
 
-        // Overrides: this entry's own keys on the root, component fields merged by type.
+        // Overrides: this entry's own keys on the root, component fields merged by type. Both
+        // sides are checked before they are merged: either may be any JSON value.
+        const std::string inTemplate = "template '" + rel + "': ";
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
+            json& value = it.value();
             if (key == "template" || key == "overrides") continue;
             if (key == "components") {
-                MergeComponents(base, it.value(), path);
+                MergeComponents(base, value, path, inTemplate);
             } else if (key == "children") {
-                if (!base.contains("children")) base["children"] = json::array();
-                for (const auto& child : it.value()) base["children"].push_back(child);
-            } else if (key == "transform" && base.contains("transform") && it.value().is_object()) {
-                for (auto t = it.value().begin(); t != it.value().end(); ++t) base["transform"][t.key()] = t.value();
+                if (!value.is_array()) {
+                    Problem(path, "'children' must be a list");
+                    continue;
+                }
+                json& own = base["children"];
+                if (own.is_null()) own = json::array();
+                if (!own.is_array()) {
+                    Problem(path, inTemplate + "'children' must be a list");
+                    continue;
+                }
+                for (auto& child : value) own.push_back(std::move(child));
+            } else if (key == "transform" && base.contains("transform")) {
+                json& own = base["transform"];
+                if (!value.is_object()) {
+                    Problem(path, "'transform' must be an object");
+                } else if (!own.is_object()) {
+                    Problem(path, inTemplate + "'transform' must be an object");
+                } else {
+                    for (auto t = value.begin(); t != value.end(); ++t) own[t.key()] = std::move(t.value());
+                }
             } else {
-                base[key] = it.value();
+                base[key] = std::move(value);
             }
         }
         if (entry.contains("overrides")) {
-            const json& overrides = entry["overrides"];
+            json& overrides = entry["overrides"];
             if (!overrides.is_object()) {
                 Problem(path, "'overrides' must map relative object paths to object keys");
             } else {
                 for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+                    const std::string where = path + "/" + it.key();
+                    if (!it.value().is_object()) {
+                        Problem(where, "override '" + it.key() + "' must be an object of object keys");
+                        continue;
+                    }
                     json* target = FindByRelativePath(base, it.key());
                     if (!target) {
                         Problem(path, "override target '" + it.key() + "' is not in template '" + rel + "'");
@@ -173,16 +211,16 @@ public:
                     }
                     for (auto k = it.value().begin(); k != it.value().end(); ++k) {
                         if (k.key() == "components") {
-                            MergeComponents(*target, k.value(), path + "/" + it.key());
+                            MergeComponents(*target, k.value(), where, inTemplate);
                         } else {
-                            (*target)[k.key()] = k.value();
+                            (*target)[k.key()] = std::move(k.value());
                         }
                     }
                 }
             }
         }
         base.erase("template");
-        return base;
+        entry = std::move(base);
     }
 
     static void CollectIds(const json& object, std::set<std::string>& ids) {
@@ -215,16 +253,23 @@ public:
             for (auto& c : object["children"]) RescopeIds(c, ids, prefix, rootId);
     }
 
+    static bool HasText(const json& object, const char* key, const std::string& text) {
+        if (!object.is_object()) return false;
+        const auto it = object.find(key);
+        return it != object.end() && it->is_string() && it->get_ref<const std::string&>() == text;
+    }
+
     static json* FindByRelativePath(json& root, const std::string& relPath) {
         json* current = &root;
         std::stringstream parts(relPath);
         std::string part;
         while (std::getline(parts, part, '/')) {
             if (part.empty()) continue;
-            if (!current->contains("children") || !(*current)["children"].is_array()) return nullptr;
+            const auto children = current->find("children");
+            if (children == current->end() || !children->is_array()) return nullptr;
             json* next = nullptr;
-            for (auto& child : (*current)["children"])
-                if (child.is_object() && child.value("name", "") == part) {
+            for (auto& child : *children)
+                if (HasText(child, "name", part)) {
                     next = &child;
                     break;
                 }
@@ -234,14 +279,19 @@ public:
         return current;
     }
 
-    void MergeComponents(json& target, const json& overrides, const std::string& path) {
+    void MergeComponents(json& target, json& overrides, const std::string& path, const std::string& inTemplate) {
         if (!overrides.is_array()) {
             Problem(path, "'components' must be a list");
             return;
         }
-        if (!target.contains("components")) target["components"] = json::array();
+        json& own = target["components"];
+        if (own.is_null()) own = json::array();
+        if (!own.is_array()) {
+            Problem(path, inTemplate + "'components' must be a list");
+            return;
+        }
         std::map<std::string, int> seen;
-        for (const auto& over : overrides) {
+        for (auto& over : overrides) {
             if (!over.is_object() || !over.contains("type") || !over["type"].is_string()) {
                 Problem(path, "a component entry needs a \"type\" text");
                 continue;
@@ -249,13 +299,13 @@ public:
             const std::string type = over["type"].get<std::string>();
             const int wanted = seen[type]++;
             int found = -1;
-            for (auto& existing : target["components"]) {
-                if (existing.value("type", "") == type && ++found == wanted) {
-                    for (auto k = over.begin(); k != over.end(); ++k) existing[k.key()] = k.value();
+            for (auto& existing : own) {
+                if (HasText(existing, "type", type) && ++found == wanted) {
+                    for (auto k = over.begin(); k != over.end(); ++k) existing[k.key()] = std::move(k.value());
                     break;
                 }
             }
-            if (found < wanted) target["components"].push_back(over);
+            if (found < wanted) own.push_back(std::move(over));
         }
     }
 
@@ -273,6 +323,9 @@ public:
             if (!kObjectKeys.count(it.key())) Problem(path, "unknown key '" + it.key() + "'");
 
         GameObject* object = scene_.CreateDetached(name, parent);
+        if (!parent) created_.push_back(object);
+        currentPath_ = path;
+        currentWhere_.clear();
         if (entry.contains("id")) {
             if (!entry["id"].is_string() || entry["id"].get<std::string>().empty()) {
                 Problem(path, "'id' must be a non-empty text");
@@ -293,8 +346,8 @@ public:
                 const int index = Layers::NameToLayer(layer.get<std::string>());
                 if (index < 0) Problem(path, "unknown layer " + layer.dump());
                 else object->SetLayer(index);
-            } else if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < Layers::kCount) {
-                object->SetLayer(layer.get<int>());
+            } else if (long long index = 0; layer.is_number() && reflect::LoadInteger(layer, 0, Layers::kCount - 1, index).empty()) {
+                object->SetLayer(static_cast<int>(index));
             } else {
                 Problem(path, "'layer' must be a layer name or a number 0..31");
             }
@@ -414,6 +467,7 @@ private:
     std::vector<PendingReference> pending_;
     std::map<std::string, GameObject*> ids_;
     std::map<std::string, std::string> paths_;
+    std::vector<GameObject*> created_;  // every root built, whatever happens after
     std::string currentPath_;
     std::string currentWhere_;
     int autoIds_ = 0;
@@ -434,7 +488,19 @@ std::string SceneLoader::ScenePath(const std::string& sceneName) const {
 }
 
 SceneLoadResult SceneLoader::LoadScene(const std::string& sceneName, Scene& scene) const {
+    if (!IsSceneName(sceneName)) {
+        SceneLoadResult result;
+        result.problems.push_back(LoadProblem{"scene '" + sceneName + "'", "", "a scene name is a file name under " +
+                                              (fs::path(contentRoot_) / "scenes").string() + ", without a folder"});
+        Log::Error(result.FirstError());
+        return result;
+    }
     return LoadFile(ScenePath(sceneName), scene);
+}
+
+bool SceneLoader::IsSceneName(const std::string& sceneName) {
+    return !sceneName.empty() && sceneName != "." && sceneName != ".." &&
+           sceneName.find_first_of("/\\") == std::string::npos && sceneName.find('\0') == std::string::npos;
 }
 
 SceneLoadResult SceneLoader::LoadFile(const std::string& path, Scene& scene) const {
@@ -450,11 +516,13 @@ SceneLoadResult SceneLoader::LoadFile(const std::string& path, Scene& scene) con
         Log::Error(problem.Line());
         return result;
     }
-    return LoadJson(label, document, scene);
+    SceneLoadResult result = Build(label, std::move(document), scene, true);
+    if (!result.ok) Log::Error(result.FirstError());
+    return result;
 }
 
 SceneLoadResult SceneLoader::LoadJson(const std::string& fileLabel, const json& document, Scene& scene) const {
-    SceneLoadResult result = Build(fileLabel, document, scene, true);
+    SceneLoadResult result = Build(fileLabel, json(document), scene, true);
     if (!result.ok) Log::Error(result.FirstError());
     return result;
 }
@@ -464,13 +532,15 @@ std::vector<LoadProblem> SceneLoader::CheckFile(const std::string& path, Scene& 
     LoadProblem problem;
     if (!ReadJson(path, path, document, problem)) return {problem};
     if (document.is_object() && document.contains("object") && !document.contains("objects")) {
-        json wrapped = {{"objects", json::array({document["object"]})}};
-        return Build(path, wrapped, scratch, false).problems;
+        json wrapped = json::object();
+        wrapped["objects"] = json::array();
+        wrapped["objects"].push_back(std::move(document["object"]));
+        return Build(path, std::move(wrapped), scratch, false).problems;
     }
-    return Build(path, document, scratch, false).problems;
+    return Build(path, std::move(document), scratch, false).problems;
 }
 
-SceneLoadResult SceneLoader::Build(const std::string& fileLabel, const json& document, Scene& scene, bool attach) const {
+SceneLoadResult SceneLoader::Build(const std::string& fileLabel, json document, Scene& scene, bool attach) const {
     SceneLoadResult result;
     Builder builder(*this, scene, fileLabel);
     if (!document.is_object()) {
@@ -485,29 +555,35 @@ SceneLoadResult SceneLoader::Build(const std::string& fileLabel, const json& doc
     std::vector<GameObject*> roots, templates;
     auto buildList = [&](const char* key, std::vector<GameObject*>& out) {
         if (!document.contains(key)) return;
-        if (!document[key].is_array()) {
+        json& list = document[key];
+        if (!list.is_array()) {
             builder.Problem("", std::string("'") + key + "' must be a list of objects");
             return;
         }
-        for (const auto& entry : document[key]) {
+        for (auto& entry : list) {
             std::vector<std::string> stack;
-            const std::string name = entry.is_object() && entry.contains("name") && entry["name"].is_string()
-                                         ? entry["name"].get<std::string>()
-                                         : std::string("?");
-            json expanded = builder.Expand(entry, "/" + name, stack, "");
-            out.push_back(builder.BuildObject(expanded, nullptr, ""));
+            builder.Expand(entry, "/" + EntryName(entry), stack, 0);
+            out.push_back(builder.BuildObject(entry, nullptr, ""));
+            // The expanded entry is not needed once built.
+            entry = nullptr;
         }
     };
-    buildList("objects", roots);
-    buildList("templates", templates);
-    for (GameObject* t : templates) scene.MarkTemplate(*t);
-    std::vector<GameObject*> all = roots;
-    all.insert(all.end(), templates.begin(), templates.end());
-    builder.ResolveReferences(all);
+    std::vector<GameObject*> all;
+    try {
+        buildList("objects", roots);
+        buildList("templates", templates);
+        for (GameObject* t : templates) scene.MarkTemplate(*t);
+        all = roots;
+        all.insert(all.end(), templates.begin(), templates.end());
+        builder.ResolveReferences(all);
+    } catch (const std::exception& e) {
+        builder.Unexpected(JsonFile::Plain(e.what()));
+    }
 
     result.problems = builder.Problems();
     if (!result.problems.empty() || !attach) {
-        for (GameObject* o : all) scene.DiscardDetached(*o);
+        // One pass over the scene's storage, however many objects the file made.
+        scene.DiscardDetached(builder.CreatedRoots());
         result.ok = result.problems.empty();
         return result;
     }

@@ -28,7 +28,9 @@ struct SceneLoadResult {
 
 // Loads JSON scene files (content/scenes/<Name>.json) and template files (content/prefabs/...)
 // into a Scene. The whole file is built outside the live scene first; only when it has no problem
-// at all is it attached (creation and enable steps run then). Nothing is half-loaded.
+// at all is it attached (creation and enable steps run then). Nothing is half-loaded. Bad files
+// (malformed or hostile JSON, objects nested more than 256 deep, wrong value types anywhere)
+// give load problems naming the file, object path and field; nothing throws out of a load.
 class SceneLoader {
 public:
     explicit SceneLoader(std::string contentRoot);
@@ -44,8 +46,11 @@ public:
     // Builds and discards (content checks): every problem of a scene or template file.
     [[nodiscard]] std::vector<LoadProblem> CheckFile(const std::string& path, Scene& scratch) const;
 
+    // A scene is named by its file name under scenes/: no folder, no "." or "..".
+    [[nodiscard]] static bool IsSceneName(const std::string& sceneName);
+
 private:
-    SceneLoadResult Build(const std::string& fileLabel, const nlohmann::json& document, Scene& scene, bool attach) const;
+    SceneLoadResult Build(const std::string& fileLabel, nlohmann::json document, Scene& scene, bool attach) const;
 
     std::string contentRoot_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include <limits>
+
 namespace engine::reflect {
 
 std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, FieldLoadContext& ctx, ArgKind eventValue) {
@@ -22,11 +24,23 @@ std::string LoadPersistentCall(PersistentCall& slot, const nlohmann::json& v, Fi
     slot.argument = MethodArg{};
     if (v.contains("argument")) {
         const nlohmann::json& arg = v["argument"];
-        if (arg.is_boolean()) slot.argument = arg.get<bool>();
-        else if (arg.is_number_integer()) slot.argument = arg.get<int>();
-        else if (arg.is_number()) slot.argument = arg.get<float>();
-        else if (arg.is_string()) slot.argument = arg.get<std::string>();
-        else return "the argument must be a number, a text or a bool, got " + JsonTypeName(arg);
+        if (arg.is_boolean()) {
+            slot.argument = arg.get<bool>();
+        } else if (arg.is_number_integer()) {
+            long long number = 0;
+            error = LoadInteger(arg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), number);
+            if (!error.empty()) return "argument: " + error;
+            slot.argument = static_cast<int>(number);
+        } else if (arg.is_number()) {
+            float number = 0.0f;
+            error = LoadFloat(arg, number);
+            if (!error.empty()) return "argument: " + error;
+            slot.argument = number;
+        } else if (arg.is_string()) {
+            slot.argument = arg.get<std::string>();
+        } else {
+            return "the argument must be a number, a text or a bool, got " + JsonTypeName(arg);
+        }
     }
     PersistentCall* call = &slot;
     ctx.DeferReference(v["target"].get<std::string>(), [call, component, eventValue](GameObject* target) -> std::string {

@@ -21,6 +21,8 @@ struct Traits<Sprite> {
     static std::string Name() { return "sprite name"; }
     static std::string Load(Sprite& out, const nlohmann::json& v, FieldLoadContext&) {
         if (!v.is_string()) return "expected a sprite name, got " + JsonTypeName(v);
+        std::string error = CheckContentPath(v.get_ref<const std::string&>());
+        if (!error.empty()) return error;
         out = Sprite::Named(v.get<std::string>());
         return {};
     }

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -99,7 +100,7 @@ TEST_F(AnimationAssetTest, MalformedFilesGiveOneLineNamingFileAndField) {
     std::filesystem::create_directories(root / "animation");
     struct Case {
         const char* name;
-        const char* text;
+        std::optional<std::string> text;
         const char* expected;
     };
     const Case cases[] = {
@@ -113,13 +114,21 @@ TEST_F(AnimationAssetTest, MalformedFilesGiveOneLineNamingFileAndField) {
         {"Typo", R"({"clips": [{"name": "C", "lenght": 1}]})", "clips[0].lenght: unknown field"},
         {"NoWayOut", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
          "transitions[0]: needs conditions or an exit time"},
-        {"Missing", nullptr, "cannot open the animation asset"},
+        {"Missing", std::nullopt, "cannot open the animation asset"},
+        {"Overflow", R"({"clips": [{"name": "C", "length": 1e999}]})",
+         "line 1 column 36 (at clips[0].length): number overflow parsing '1e999'"},
+        {"HugeLength", R"({"clips": [{"name": "C", "length": 1e300}]})", "clips[0].length: expected a number of at least"},
+        {"HugeKey", R"({"clips": [{"name": "C", "length": 1, "position": {"keys": [[0, [0, 1e39, 0]]]}}]})",
+         "clips[0].position.keys[0]: element 1: 1e+39 is outside the range of a float"},
+        {"HugeDefault", R"({"parameters": [{"name": "P", "type": "int", "default": 4294967296}]})",
+         "parameters[0].default: 4294967296 is outside the range of an integer"},
+        {"Deep", "{\"clips\": " + std::string(700, '[') + std::string(700, ']') + "}", "nested deeper than 600 levels"},
     };
     AnimatorControllerLibrary library(root.string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = library.PathOf(c.name);
-        if (c.text) std::ofstream(path) << c.text;
+        if (c.text) std::ofstream(path) << *c.text;
         log_.Clear();
         EXPECT_EQ(library.Get(c.name), nullptr);
         EXPECT_EQ(library.Get(c.name), nullptr);  // reported once

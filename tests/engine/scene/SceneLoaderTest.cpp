@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -25,6 +26,8 @@ public:
     Handle<GameObject> buddy;
     Handle<Holder> other;
     std::vector<Handle<GameObject>> list;
+    std::uint8_t small = 0;
+    std::string file;
     bool awakeSawBuddy = false;
 
     static void Reflect(TypeBuilder<Holder>& type) {
@@ -35,7 +38,9 @@ public:
             .Field("mood", &Holder::mood)
             .Field("buddy", &Holder::buddy)
             .Field("other", &Holder::other)
-            .Field("list", &Holder::list);
+            .Field("list", &Holder::list)
+            .Field("small", &Holder::small)
+            .PathField("file", &Holder::file);
     }
     void Awake() override { awakeSawBuddy = static_cast<bool>(buddy); }
 };
@@ -193,6 +198,144 @@ TEST_F(SceneLoaderTest, RunTimeCopyOfATemplateRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(h->list[1].Get(), copy->FindChild("Spot"));
     EXPECT_EQ(tpl->GetComponent<Holder>()->buddy.Get(), tpl->FindChild("Spot"));
     EXPECT_EQ(World().FindObjectOfType<Holder>(), h);
+}
+
+// Objects nested DEPTH deep under one root, as scene JSON ({"name": "n", "children": [...]}).
+std::string Chain(int depth, const std::string& leaf = "{\"name\": \"leaf\"}") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"name\": \"n\", \"children\": [";
+    text += leaf;
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(SceneLoaderTest, HostileFilesGiveOneLoadErrorNamingFileObjectAndFieldInsteadOfAborting) {
+    allowErrors_ = true;
+    Write("prefabs/huge.json", R"({"object": {"name": "H", "components": [{"type": "Holder", "speed": 1e999}]}})");
+    Write("prefabs/comps_object.json", R"({"object": {"name": "T", "components": {"type": "Holder"}}})");
+    Write("prefabs/transform_list.json", R"({"object": {"name": "T", "transform": [1, 2, 3]}})");
+    Write("prefabs/children_text.json", R"({"object": {"name": "T", "children": "none"}})");
+    Write("prefabs/leafy.json", R"({"object": {"name": "T", "children": [{"name": "Leaf"}]}})");
+    Write("prefabs/deep.json", "{\"object\": " + Chain(150) + "}");
+    struct Case {
+        const char* name;
+        std::string scene;
+        std::vector<std::string> expected;  // fragments of the error line
+    };
+    const std::vector<Case> cases = {
+        {"number too large for a double", R"({"objects": [{"name": "A",
+            "components": [{"type": "Holder", "speed": 1e999}]}]})",
+         {"line 2 column", "objects[0].components[0].speed", "number overflow"}},
+        {"number too large in a template", R"({"objects": [{"name": "A", "template": "prefabs/huge.json"}]})",
+         {"/A: template 'prefabs/huge.json': line 1", "components[0].speed", "number overflow"}},
+        {"children nested 5,000 deep", "{\"objects\": [" + Chain(5000) + "]}", {"nested deeper than 600 levels"}},
+        {"objects nested past the limit", "{\"objects\": [" + Chain(270) + "]}",
+         {"/n/n/n/n", "objects nested more than 256 levels deep"}},
+        {"template nesting adds up past the limit",
+         "{\"objects\": [" + Chain(150, R"({"name": "Inst", "template": "prefabs/deep.json"})") + "]}",
+         {"objects nested more than 256 levels deep"}},
+        {"template components not a list, overridden",
+         R"({"objects": [{"name": "A", "template": "prefabs/comps_object.json", "components": [{"type": "Holder", "count": 2}]}]})",
+         {"/A: template 'prefabs/comps_object.json': 'components' must be a list"}},
+        {"template transform not an object, overridden",
+         R"({"objects": [{"name": "A", "template": "prefabs/transform_list.json", "transform": {"position": [1, 0, 0]}}]})",
+         {"/A: template 'prefabs/transform_list.json': 'transform' must be an object"}},
+        {"template children not a list, extended",
+         R"({"objects": [{"name": "A", "template": "prefabs/children_text.json", "children": [{"name": "B"}]}]})",
+         {"/A: template 'prefabs/children_text.json': 'children' must be a list"}},
+        {"override that is not an object",
+         R"({"objects": [{"name": "A", "template": "prefabs/leafy.json", "overrides": {"Leaf": 5}}]})",
+         {"/A/Leaf: override 'Leaf' must be an object"}},
+        {"override components not a list",
+         R"({"objects": [{"name": "A", "template": "prefabs/leafy.json", "overrides": {"Leaf": {"components": 1}}}]})",
+         {"/A/Leaf: 'components' must be a list"}},
+        {"integer past its field's range", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "small": 300}]}]})",
+         {"/A: component Holder field 'small': integer 300 is outside the field's range 0..255"}},
+        {"integer past 64 bits", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 18446744073709551615}]}]})",
+         {"field 'count': integer 18446744073709551615 is outside"}},
+        {"integral float past an int", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1e30}]}]})",
+         {"field 'count': integer 1e+30 is outside"}},
+        {"float field past a float", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "speed": 1e39}]}]})",
+         {"field 'speed': number 1e+39 is outside the range of a float"}},
+        {"vector element past a float", R"({"objects": [{"name": "A", "transform": {"position": [0, -1e300, 0]}}]})",
+         {"/A: transform position: element 1: number -1e+300 is outside the range of a float"}},
+        {"enum number out of range", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "mood": 7}]}]})",
+         {"field 'mood': 7 is not a value of enum Mood (known: Calm = 0, Angry = 3)"}},
+        {"enum number past an int", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "mood": 4294967296}]}]})",
+         {"field 'mood': integer 4294967296 is outside"}},
+        {"layer number that wraps to a valid one", R"({"objects": [{"name": "A", "layer": 4294967296}]})",
+         {"/A: 'layer' must be a layer name or a number 0..31"}},
+        {"file path out of the content folder", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "file": "../../etc/passwd"}]}]})",
+         {"field 'file': '../../etc/passwd' must be a path inside the content folder"}},
+        {"absolute file path", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "file": "/etc/passwd"}]}]})",
+         {"field 'file': '/etc/passwd' must be a path inside the content folder"}},
+        {"template path out of the content folder", R"({"objects": [{"name": "A", "template": "prefabs/../../x.json"}]})",
+         {"template 'prefabs/../../x.json' must be a path inside the content folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        const std::size_t before = World().ObjectCount();
+        const auto result = Load(c.scene);
+        EXPECT_FALSE(result.ok);
+        for (const auto& fragment : c.expected)
+            EXPECT_NE(result.FirstError().find(fragment), std::string::npos) << result.FirstError();
+        EXPECT_NE(result.FirstError().find("scenes/Test.json: "), std::string::npos) << "names the file";
+        EXPECT_EQ(World().ObjectCount(), before) << "nothing half-loaded";
+        EXPECT_EQ(capture.CountLevel(LogLevel::Error), 1);
+    }
+    // The fine forms of the same fields still load.
+    const auto fine = Load(R"({"objects": [{"name": "A", "layer": 3, "components": [{"type": "Holder", "small": 255,
+        "count": 3.0, "mood": 3, "speed": 1e-50, "file": "textures/wood.png"}]}]})");
+    ASSERT_TRUE(fine.ok) << fine.FirstError();
+    const auto* h = World().Find("A")->GetComponent<Holder>();
+    EXPECT_EQ(h->small, 255);
+    EXPECT_EQ(h->count, 3);
+    EXPECT_EQ(h->mood, Mood::Angry);
+    EXPECT_EQ(h->file, "textures/wood.png");
+}
+
+TEST_F(SceneLoaderTest, FilesThatAreNotSmallRegularFilesAndScenePathsAreRefusedBeforeReading) {
+    allowErrors_ = true;
+    SceneLoader loader(root_.string());
+    struct Case {
+        const char* name;
+        std::function<SceneLoadResult()> load;
+        std::string expected;
+    };
+    const fs::path huge = root_ / "scenes" / "Huge.json";
+    { std::ofstream(huge) << "{}"; }
+    fs::resize_file(huge, (65u << 20));  // sparse: no disk space used
+    const std::vector<Case> cases = {
+        {"a character device", [&] { return loader.LoadFile("/dev/zero", World()); }, "/dev/zero: not a regular file"},
+        {"a folder", [&] { return loader.LoadFile(root_.string(), World()); }, "not a regular file"},
+        {"a file over the cap", [&] { return loader.LoadScene("Huge", World()); }, "file is 65 MB, over the limit of 64 MB"},
+        {"a scene name with a path", [&] { return loader.LoadScene("../../x", World()); }, "scene '../../x': a scene name is a file name"},
+        {"a scene name with a folder", [&] { return loader.LoadScene("sub/x", World()); }, "a scene name is a file name"},
+        {"a dot scene name", [&] { return loader.LoadScene("..", World()); }, "a scene name is a file name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        const auto result = c.load();
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.FirstError().find(c.expected), std::string::npos) << result.FirstError();
+        EXPECT_EQ(capture.CountLevel(LogLevel::Error), 1);
+    }
+}
+
+TEST_F(SceneLoaderTest, AFailedLoadOfManyObjectsFreesThemAll) {
+    allowErrors_ = true;
+    const std::size_t before = World().ObjectCount();
+    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
+    for (int i = 0; i < 20000; ++i) scene["objects"].push_back({{"name", "O" + std::to_string(i)}, {"children", {{{"name", "C"}}}}});
+    scene["objects"].push_back({{"name", "Bad"}, {"components", {{{"type", "Nope"}}}}});
+    LogCapture capture;
+    const auto result = SceneLoader(root_.string()).LoadJson("big.json", scene, World());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.FirstError().find("/Bad: unknown component type 'Nope'"), std::string::npos);
+    EXPECT_EQ(World().ObjectCount(), before);
+    EXPECT_EQ(World().Find("O0"), nullptr);
 }
 
 }  // namespace
