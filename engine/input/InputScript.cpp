@@ -1,34 +1,84 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/input/KeyNames.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine {
 namespace {
+
+// Bounds of numeric arguments, checked at load so a run never starts with a value that would
+// overflow a float or fill the game with NaN.
+struct Bounds {
+    double lo;
+    double hi;
+    const char* what;  // for messages: "a stick deflection", ...
+};
+
+constexpr double kMaxSeconds = 1e6;         // script times and durations
+constexpr double kMaxPixels = 1e5;          // look drags
+constexpr double kMaxCoordinate = 1e5;      // walkto points, metres
+constexpr Bounds kStick{-1.0, 1.0, "a stick deflection"};
+constexpr Bounds kPixels{-kMaxPixels, kMaxPixels, "a drag in pixels"};
+constexpr Bounds kDuration{0.0, 3600.0, "a duration in seconds"};
+constexpr Bounds kCoordinate{-kMaxCoordinate, kMaxCoordinate, "a coordinate in metres"};
+constexpr Bounds kScreenFraction{0.0, 1.0, "a fraction of the screen"};
 
 struct ActionSignature {
     const char* name;
     int minArgs;
     int maxArgs;
     int numericArgs;  // how many leading arguments must be numbers (-1: all when the count is max)
+    Bounds bounds[3];
 };
 
 constexpr ActionSignature kSignatures[] = {
-    {"stick", 2, 2, 2}, {"look", 3, 3, 3}, {"tap", 1, 1, 0}, {"key", 1, 1, 0},
-    {"click", 1, 1, 0}, {"walkto", 1, 2, -1}, {"lookat", 1, 1, 0},
+    {"stick", 2, 2, 2, {kStick, kStick}},
+    {"look", 3, 3, 3, {kPixels, kPixels, kDuration}},
+    {"tap", 1, 1, 0, {}},
+    {"tapat", 2, 2, 2, {kScreenFraction, kScreenFraction}},
+    {"key", 1, 1, 0, {}},
+    {"click", 1, 1, 0, {}},
+    {"walkto", 1, 2, -1, {kCoordinate, kCoordinate}},
+    {"lookat", 1, 1, 0, {}},
 };
 
+// A decimal number; "nan", "inf" and values a float cannot hold are not numbers here.
 bool IsNumber(const std::string& s, double* out = nullptr) {
     if (s.empty()) return false;
     double value = 0.0;
     const char* begin = s.data();
     if (*begin == '+') ++begin;
-    auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value);
+    auto [ptr, ec] = std::from_chars(begin, s.data() + s.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != s.data() + s.size()) return false;
+    if (!std::isfinite(value)) return false;
     if (out) *out = value;
     return true;
+}
+
+// Why TEXT is not a number within BOUNDS, or "".
+std::string CheckNumber(const std::string& text, const Bounds& bounds) {
+    if (text.empty()) return "must be a number, got ''";
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data() + (text[0] == '+' ? 1 : 0), text.data() + text.size(), value);
+    const bool outOfRange = ec == std::errc::result_out_of_range ||
+                            (ec == std::errc() && std::isfinite(value) &&
+                             (std::fabs(value) > std::numeric_limits<float>::max() ||
+                              (value != 0.0 && std::fabs(value) < std::numeric_limits<float>::min())));
+    if (outOfRange) return "'" + text + "' is outside the range of a float";
+    if (!IsNumber(text, &value)) return "must be a number, got '" + text + "'";
+    if (value < bounds.lo || value > bounds.hi) {
+        std::ostringstream range;
+        range << bounds.lo << ".." << bounds.hi;
+        return "'" + text + "' is outside " + range.str() + " (" + bounds.what + ")";
+    }
+    return {};
 }
 
 // Splits into words and "quoted texts" (\" and \\ escapes inside quotes); stops at '#'.
@@ -109,8 +159,9 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
             next = 2;
         } else {
             double t = 0.0;
-            if (!IsNumber(tokens[0], &t) || t < 0.0)
-                return fail("expected a time in seconds or 'on \"TEXT\"', got '" + tokens[0] + "'");
+            if (!IsNumber(tokens[0], &t) || t < 0.0 || t > kMaxSeconds)
+                return fail("expected a time in seconds (0.." + std::to_string(static_cast<long>(kMaxSeconds)) +
+                            ") or 'on \"TEXT\"', got '" + tokens[0] + "'");
             if (tokens.size() < 2) return fail("missing action after the time");
             action.time = t;
             next = 1;
@@ -134,10 +185,18 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
                         " argument(s), got " + std::to_string(count));
         }
         const int numeric = signature->numericArgs == -1 ? (count == signature->maxArgs ? count : 0) : signature->numericArgs;
-        for (int i = 0; i < numeric; ++i)
-            if (!IsNumber(action.args[static_cast<std::size_t>(i)]))
-                return fail("'" + action.action + "' argument " + std::to_string(i + 1) + " must be a number, got '" +
-                            action.args[static_cast<std::size_t>(i)] + "'");
+        for (int i = 0; i < numeric; ++i) {
+            const std::string& arg = action.args[static_cast<std::size_t>(i)];
+            const std::string problem = CheckNumber(arg, signature->bounds[i]);
+            if (!problem.empty())
+                return fail("'" + action.action + "' argument " + std::to_string(i + 1) + " " +
+                            (problem.rfind("must", 0) == 0 ? problem : "is out of range: " + problem));
+            double value = 0.0;
+            IsNumber(arg, &value);
+            action.numbers.push_back(static_cast<float>(value));
+        }
+        if (action.action == "key" && !IsKeyName(action.args[0]))
+            return fail("unknown key name '" + action.args[0] + "' (" + KeyNameHint() + ")");
         result.actions.push_back(std::move(action));
     }
     std::stable_sort(result.actions.begin(), result.actions.end(), [](const auto& a, const auto& b) {
@@ -149,15 +208,32 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
 }
 
 InputScriptParseResult InputScript::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        InputScriptParseResult result;
+    InputScriptParseResult result;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
         result.error = path + ": cannot open input script";
         return result;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    if (!std::filesystem::is_regular_file(status)) {
+        result.error = path + ": an input script must be a regular file";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = path + ": cannot open input script";
+        return result;
+    }
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes) {
+            result.error = path + ": an input script is at most " + std::to_string(kMaxFileBytes >> 20) + " MB";
+            return result;
+        }
+    }
+    return Parse(text, path);
 }
 
 }  // namespace engine

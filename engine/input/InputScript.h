@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct InputScriptAction {
     std::string trigger;         // set for "on" actions
     std::string action;
     std::vector<std::string> args;
+    std::vector<float> numbers;  // the numeric arguments, parsed and range-checked at load
 };
 
 struct InputScriptParseResult {
@@ -26,14 +28,19 @@ struct InputScriptParseResult {
 
 // Actions and their argument counts:
 //   stick X Y            hold the movement stick at a deflection (-1..1); stick 0 0 releases
-//   look DX DY SECONDS   drag the look pad by (DX, DY) pixels over SECONDS of real time
+//   look DX DY SECONDS   drag the look pad by (DX, DY) pixels over SECONDS (0..3600) of real time
 //   tap OBJECT           press and release a UI object
-//   key NAME             press a key (escape is the back key)
+//   tapat X Y            press and release the screen at (X, Y): fractions 0..1, 0 0 the bottom left
+//   key NAME             press a key (escape is the back key); names as the window gives them
 //   click OBJECT         tap the collider of an object
 //   walkto X Z | walkto OBJECT   steer the player along the navigation mesh
 //   lookat OBJECT        turn the player's view to an object
+// Numbers must be finite and within their argument's range (no "nan", "inf", or values a float
+// cannot hold); a script file is a regular file of at most 8 MB.
 class InputScript {
 public:
+    static constexpr std::size_t kMaxFileBytes = 8u << 20;
+
     [[nodiscard]] static InputScriptParseResult Parse(const std::string& text, const std::string& fileLabel);
     [[nodiscard]] static InputScriptParseResult ParseFile(const std::string& path);
     [[nodiscard]] static const std::vector<std::string>& KnownActions();

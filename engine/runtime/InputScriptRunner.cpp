@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -46,12 +45,6 @@ std::string Describe(const InputScriptAction& action) {
     std::string text = action.action;
     for (const auto& arg : action.args) text += " " + arg;
     return text;
-}
-
-bool IsNumber(const std::string& s) {
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
 }
 
 }  // namespace
@@ -117,19 +110,24 @@ void InputScriptRunner::Run(const InputScriptAction& action, double realNow) {
     Log::Info("input: " + Describe(action) + " (line " + std::to_string(action.line) + ")");
     Scene& scene = engine_.scene();
     const auto& a = action.args;
+    const auto& n = action.numbers;  // parsed and range-checked by the script parser
     std::string error;
     if (action.action == "stick") {
         Joystick* stick = FirstLive<Joystick>(scene);
         if (!stick) return Fail(action.line, "no movement stick is showing");
-        input_.HoldStick(*stick, std::stof(a[0]), std::stof(a[1]));
+        input_.HoldStick(*stick, n.at(0), n.at(1));
     } else if (action.action == "look") {
         TouchPad* pad = FirstLive<TouchPad>(scene);
         if (!pad) return Fail(action.line, "no look pad is showing");
-        input_.Look(*pad, std::stof(a[0]), std::stof(a[1]), std::stof(a[2]));
+        input_.Look(*pad, n.at(0), n.at(1), n.at(2));
     } else if (action.action == "tap") {
         GameObject* object = ResolveObject(engine_, a[0], error);
         if (!object) return Fail(action.line, error);
         input_.Tap(*object);
+    } else if (action.action == "tapat") {
+        const glm::vec2 point(n.at(0) * static_cast<float>(engine_.screen().width),
+                              n.at(1) * static_cast<float>(engine_.screen().height));
+        TapScreen(point);
     } else if (action.action == "key") {
         input_.Key(a[0]);
     } else if (action.action == "click") {
@@ -148,8 +146,8 @@ void InputScriptRunner::Run(const InputScriptAction& action, double realNow) {
         bot.kind = action.action == "walkto" ? Bot::Kind::WalkTo : Bot::Kind::LookAt;
         bot.line = action.line;
         bot.startedAt = bot.lastProgressAt = realNow;
-        if (a.size() == 2 && IsNumber(a[0]) && IsNumber(a[1])) {
-            bot.point = glm::vec3(std::stof(a[0]), 0.0f, std::stof(a[1]));
+        if (n.size() == 2) {
+            bot.point = glm::vec3(n[0], 0.0f, n[1]);
         } else {
             GameObject* object = ResolveObject(engine_, a[0], error);
             if (!object) return Fail(action.line, error);

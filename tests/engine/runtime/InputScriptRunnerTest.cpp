@@ -222,4 +222,19 @@ TEST_F(InputScriptRunnerTest, ObjectNamesThatMatchNothingOrSeveralObjectsFailWit
     }
 }
 
+TEST_F(InputScriptRunnerTest, TapatPressesWhateverIsAtThatPointOfTheScreen) {
+    auto* stick = runtime_->engine().scene().FindObjectOfType<Joystick>();
+    auto* pad = runtime_->engine().scene().FindObjectOfType<TouchPad>();
+    bool stickHeld = false, padHeld = false;
+    // The stick covers 100..300 px from the bottom left of the 1280 x 720 screen, the pad 700..1200.
+    Play("0 tapat 0.156 0.278\n0.1 tapat 0.75 0.5\n", 0.3f, "never", [&](int) {
+        stickHeld |= stick->IsHeld();
+        padHeld |= pad->IsHeld();
+    });
+    EXPECT_TRUE(error_.empty()) << error_;
+    EXPECT_TRUE(stickHeld);
+    EXPECT_TRUE(padHeld);
+    EXPECT_FALSE(stick->IsHeld()) << "a tap lets go";
+}
+
 }  // namespace
