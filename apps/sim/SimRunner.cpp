@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/runtime/InputScriptRunner.h"
+#include "engine/runtime/LaunchChecks.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
@@ -34,6 +35,14 @@ bool IsIntegerText(const std::string& value, int32_t* out) {
 
 int RunSim(const SimOptions& options) {
     engine::Log::SetConsoleStream(true);
+    // main checks these; a caller building options itself gets the same bounds.
+    for (const std::string& problem : {options.seconds ? engine::launch::CheckSeconds("--seconds", *options.seconds) : "",
+                                       options.frames ? engine::launch::CheckFrames("--frames", *options.frames) : ""}) {
+        if (!problem.empty()) {
+            engine::Log::Error(problem);
+            return kSimUsage;
+        }
+    }
 
     engine::InputScriptParseResult script;
     if (!options.inputFile.empty()) {

@@ -1,9 +1,12 @@
 #include "apps/sim/SimRunner.h"
 
+#include "engine/core/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputScript.h"
 #include "engine/runtime/ContentCheck.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/LaunchChecks.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
@@ -18,17 +21,17 @@ int main(int argc, char** argv) {
     std::string checkDir;
     bool check = false;
 
-    app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
-    app.add_option("--scene-file", options.sceneFile, "scene by path")->check(CLI::ExistingFile);
+    auto* scene = app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
+    auto* sceneFile = app.add_option("--scene-file", options.sceneFile, "scene by path");
     auto* seconds = app.add_option("--seconds", options.seconds, "run for S game-loop seconds (frames x 1/60 s)");
     auto* frames = app.add_option("--frames", options.frames, "run for N frames");
     seconds->excludes(frames);
     app.add_option("--until", options.until, "stop when a log line contains TEXT (exit 3 if it never does)");
     app.add_option("--seed", options.seed, "seed of the random generator");
-    app.add_option("--data-dir", options.dataDir, "folder of the saved data");
+    auto* dataDir = app.add_option("--data-dir", options.dataDir, "folder of the saved data");
     app.add_option("--set", sets, "preset a saved value KEY=VALUE before loading (digits store an integer)");
     app.add_option("--get", options.gets, "print the saved value of KEY after the run");
-    app.add_option("--input", options.inputFile, "input script")->check(CLI::ExistingFile);
+    auto* input = app.add_option("--input", options.inputFile, "input script");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
     app.add_option("--ads", options.ads, "how rewarded videos answer: success, fail or nofill (default success)")
         ->check(CLI::IsMember({"success", "fail", "nofill"}));
@@ -43,13 +46,30 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : hushhouse::kSimUsage;
     }
+    // Values the parser accepts but a run cannot use: one line each, exit 2.
+    std::vector<std::string> problems;
+    auto require = [&problems](std::string problem) {
+        if (!problem.empty()) problems.push_back(std::move(problem));
+    };
+    namespace launch = engine::launch;
+    if (options.seconds) require(launch::CheckSeconds("--seconds", *options.seconds));
+    if (options.frames) require(launch::CheckFrames("--frames", *options.frames));
+    if (dataDir->count() > 0) require(launch::CheckDataDir(options.dataDir));
+    if (scene->count() > 0) require(launch::CheckSceneName(options.scene));
+    if (sceneFile->count() > 0) require(launch::CheckInputFile("--scene-file", options.sceneFile, engine::JsonFile::kMaxBytes));
+    if (input->count() > 0) require(launch::CheckInputFile("--input", options.inputFile, engine::InputScript::kMaxFileBytes));
+    require(launch::CheckContentFolder(options.contentRoot));
     for (const auto& s : sets) {
         const auto eq = s.find('=');
-        if (eq == std::string::npos) {
-            std::cerr << "--set takes KEY=VALUE, got '" << s << "'" << std::endl;
-            return hushhouse::kSimUsage;
+        if (eq == std::string::npos || eq == 0) {
+            problems.push_back("--set takes KEY=VALUE with a key before the '=', got '" + s + "'");
+            continue;
         }
         options.sets.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+    }
+    if (!problems.empty()) {
+        for (const auto& problem : problems) std::cerr << "hushhouse-sim: " << problem << std::endl;
+        return hushhouse::kSimUsage;
     }
 
     if (check) {

@@ -1,11 +1,15 @@
 // hushhouse: the game window.
 
 #include "apps/window/WindowApp.h"
+#include "engine/input/InputScript.h"
+#include "engine/runtime/LaunchChecks.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
     long long frames = 0;
 
     app.set_version_flag("--version", std::string("hushhouse ") + HH_VERSION);
-    app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
+    auto* scene = app.add_option("--scene", options.scene, "scene by name (default: the first scene of the build list)");
     auto* screenshot = app.add_option("--screenshot", options.screenshot, "write frame N (--frames) as a PNG and exit");
     auto* framesOption = app.add_option("--frames", frames, "with --screenshot: how many frames to run (default 1)")
                              ->check(CLI::PositiveNumber);
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     auto* fullscreenFlag = app.add_flag("--fullscreen", options.fullscreen, "borderless full screen at the desktop size");
     windowedFlag->excludes(fullscreenFlag);
     app.add_option("--size", size, "window size WxH in screen points (default 1280x720)");
-    app.add_option("--data-dir", options.dataDir, "folder of the saved data (default $XDG_DATA_HOME/hushhouse)");
+    auto* dataDir = app.add_option("--data-dir", options.dataDir, "folder of the saved data (default $XDG_DATA_HOME/hushhouse)");
     app.add_option("--seed", options.seed, "seed of the random generator");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
     app.add_flag("--capture-mouse", options.captureMouse, "hide the cursor and look with the mouse");
@@ -54,8 +58,7 @@ int main(int argc, char** argv) {
     app.add_option("--advert-seconds", options.advertSeconds, "how long the stand-in advert shows (default 5)")
         ->check(CLI::Range(0.0f, 60.0f));
     app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
-    app.add_option("--input", options.inputFile, "play an input script (the runner's format) into the game")
-        ->check(CLI::ExistingFile);
+    auto* input = app.add_option("--input", options.inputFile, "play an input script (the runner's format) into the game");
     app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")
         ->check(CLI::PositiveNumber)
         ->excludes(screenshot);
@@ -68,6 +71,24 @@ int main(int argc, char** argv) {
     }
     if (!ParseSize(size, options.width, options.height)) {
         std::fprintf(stderr, "hushhouse: --size takes WxH (for example 1280x720), got '%s'\n", size.c_str());
+        return hushhouse::kWindowNoStart;
+    }
+    // Values the parser accepts but a run cannot use: one line each, exit 2.
+    namespace launch = engine::launch;
+    std::vector<std::string> problems;
+    for (std::string problem :
+         {framesOption->count() > 0 ? launch::CheckFrames("--frames", frames) : std::string(),
+          options.benchFrames > 0 ? launch::CheckFrames("--bench-frames", options.benchFrames) : std::string(),
+          std::isfinite(options.advertSeconds) ? std::string() : std::string("--advert-seconds takes a number from 0 to 60"),
+          dataDir->count() > 0 ? launch::CheckDataDir(options.dataDir) : std::string(),
+          scene->count() > 0 ? launch::CheckSceneName(options.scene) : std::string(),
+          input->count() > 0 ? launch::CheckInputFile("--input", options.inputFile, engine::InputScript::kMaxFileBytes)
+                             : std::string(),
+          launch::CheckContentFolder(options.contentRoot)}) {
+        if (!problem.empty()) problems.push_back(std::move(problem));
+    }
+    if (!problems.empty()) {
+        for (const auto& problem : problems) std::fprintf(stderr, "hushhouse: %s\n", problem.c_str());
         return hushhouse::kWindowNoStart;
     }
     if (frames > 0) {

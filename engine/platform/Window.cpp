@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -24,6 +26,26 @@ std::string Lower(std::string text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return text;
+}
+
+bool IsInvisibleDriver(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// SDL_VIDEODRIVER names DRIVER among its comma-separated choices.
+bool AskedFor(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked == nullptr) return false;
+    const std::string wanted = Lower(driver);
+    std::string list = Lower(asked);
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (list.compare(start, end - start, wanted) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 std::string KeyName(SDL_Keycode key, SDL_Scancode scancode) {
@@ -256,9 +278,26 @@ WindowResult Window::Open(const WindowOptions& options) {
     // The phone's back key must reach the game (as "escape") instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("window: no display available (SDL video: ") + SDL_GetError() +
-                   "); run with a display, or under xvfb-run");
+    // With no display server named, only the console's own display (kmsdrm) can show anything;
+    // trying the others would only print their libraries' complaints.
+    const bool noServer = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (noServer && !driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    const int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (noServer && !driverAsked) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (initialised != 0) {
+        Log::Error(std::string("window: no display available (") +
+                   (noServer && !driverAsked ? "DISPLAY and WAYLAND_DISPLAY unset; " : "") + "SDL video: " +
+                   SDL_GetError() + "); run with a display, or under xvfb-run");
+        return WindowResult::NoDisplay;
+    }
+    // Without a display server SDL falls back to drivers that show nothing; a game running there
+    // would play unseen until killed. They count as a display only when asked for by name.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisibleDriver(driver) && !AskedFor(driver)) {
+        Log::Error(std::string("window: no display available (") +
+                   (noServer ? "DISPLAY and WAYLAND_DISPLAY unset; " : "") + "SDL found only its " + driver +
+                   " video driver, which shows nothing); run with a display, or under xvfb-run");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return WindowResult::NoDisplay;
     }
     d.videoStarted = true;

@@ -12,14 +12,20 @@
 namespace engine {
 namespace {
 
-// Sets an environment variable for the life of the object and puts the old value back.
+// Sets (or, for null, unsets) an environment variable for the life of the object and puts the
+// old value back.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
         }
-        setenv(name, value, 1);
+        if (value) {
+            const std::string copy = value;
+            setenv(name, copy.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
     ~ScopedEnv() {
         if (old_) {
@@ -46,10 +52,14 @@ TEST(WindowOpen, FailsWithOneClearLineWithoutDisplayOrGl) {
         {"no-such-video-driver", WindowResult::NoDisplay, "window: no display available"},
         // SDL's dummy driver has windows but no GL at all.
         {"dummy", WindowResult::NoGlContext, "window: no OpenGL 3.3 core or OpenGL ES 3.0 context"},
+        // No display server: SDL would settle for a driver that shows nothing.
+        {nullptr, WindowResult::NoDisplay, "window: no display available (DISPLAY and WAYLAND_DISPLAY unset; SDL video: "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.driver);
+        SCOPED_TRACE(c.driver ? c.driver : "none asked for");
         ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+        ScopedEnv x11("DISPLAY", c.driver ? std::getenv("DISPLAY") : nullptr);
+        ScopedEnv wayland("WAYLAND_DISPLAY", c.driver ? std::getenv("WAYLAND_DISPLAY") : nullptr);
         LogCapture capture;
         Window window;
         EXPECT_EQ(window.Open(WindowOptions{}), c.result);

@@ -127,6 +127,13 @@ TEST(WindowApp, CommandLineAnswersWithoutOpeningAWindow) {
         {{"--windowed", "--fullscreen"}, 2, "excludes"},
         {{"--ads", "maybe"}, 2, "--ads"},
         {{"--input", "/nonexistent/script.txt"}, 2, "--input"},
+        {{"--input", "/dev/zero"}, 2, "--input: /dev/zero is not a regular file"},
+        {{"--screenshot", "x.png", "--frames", "10000000000"}, 2, "--frames takes a number of frames from 1 to"},
+        {{"--bench-frames", "10000000000"}, 2, "--bench-frames takes a number of frames"},
+        {{"--data-dir", ""}, 2, "--data-dir needs a folder name"},
+        {{"--scene", "../../x"}, 2, "--scene takes a scene name"},
+        {{"--content", "/nonexistent/content"}, 2, "content folder /nonexistent/content not found"},
+        {{"--advert-seconds", "nan"}, 2, "--advert-seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -146,6 +153,21 @@ TEST(WindowApp, WithoutGlItSaysSoInOneLineAndExitsWithTwo) {
     }
     EXPECT_EQ(errorLines, 1) << r.output;
     EXPECT_TRUE(Contains(r, "no OpenGL 3.3 core or OpenGL ES 3.0 context")) << r.output;
+}
+
+// No display server: SDL's invisible fallback drivers are not a display, so the game says so
+// instead of running unseen.
+TEST(WindowApp, WithoutADisplayItSaysSoInOneLineAndExitsWithTwo) {
+    TempDir data("window_nodisplay");
+    const auto r = RunProcess("/usr/bin/env", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", kApp,
+                                               "--scene", "Demo", "--data-dir", data.path()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    int errorLines = 0;
+    for (const auto& line : r.Lines()) {
+        errorLines += line.rfind("error: ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(errorLines, 1) << r.output;
+    EXPECT_TRUE(Contains(r, "error: window: no display available (DISPLAY and WAYLAND_DISPLAY unset")) << r.output;
 }
 
 // An input script is read before any window opens: a bad line stops the start with the file
