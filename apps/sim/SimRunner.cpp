@@ -145,9 +145,8 @@ int RunSim(const SimOptions& options) {
             std::cout << key << "=" << std::endl;
             continue;
         }
-        const std::string text = runtime.store().GetString(key, "\x01");
-        if (text != "\x01") {
-            std::cout << key << "=" << text << std::endl;
+        if (runtime.store().KindOf(key) == engine::StoreValueKind::Text) {
+            std::cout << key << "=" << runtime.store().GetString(key) << std::endl;
         } else {
             std::cout << key << "=" << runtime.store().GetInt(key, 0) << std::endl;
         }

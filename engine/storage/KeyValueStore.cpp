@@ -3,11 +3,14 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 #include <variant>
 
@@ -17,9 +20,11 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kApplicationId = 0x48485331;  // "HHS1": tells our files from other databases
 constexpr int kBusyTimeoutMs = 1000;
-// SQLite refuses rows over its length limit (1e9 bytes by default); leave room for the record
-// header. A write above this would fail every later commit, so it is refused up front.
-constexpr std::size_t kMaxEntryBytes = 1'000'000'000 - 4096;
+// Writes above the entry cap are refused up front (one would fail every later commit); the
+// connection's length limit, a little above it for the record header, keeps larger entries
+// found on disk out of memory once read.
+constexpr std::size_t kMaxEntryBytes = KeyValueStore::kMaxEntryBytes;
+constexpr int kRowLimit = static_cast<int>(kMaxEntryBytes + 4096);
 
 // Compared verbatim with the stored schema text, so it must stay in SQLite's normal form
 // (no IF NOT EXISTS, leading keywords upper case).
@@ -67,9 +72,10 @@ Check Failure(int code, sqlite3* db, bool fileExisted) {
     const int primary = code & 0xff;
     std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     // Only content we cannot read as ours counts as damage; a locked or busy file, a full
-    // disk or an I/O fault must never cost the player a healthy store.
-    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
-                         (primary == SQLITE_CANTOPEN && fileExisted);
+    // disk, a file we may not open (permissions, a read-only mount) or an I/O fault must never
+    // cost the player a healthy store.
+    (void)fileExisted;
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     return {damaged ? Verdict::Damaged : Verdict::Unavailable, std::move(reason)};
 }
 
@@ -152,7 +158,7 @@ Check CheckHeader(const std::filesystem::path& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0) return {};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {Verdict::Damaged, "file cannot be read"};
+    if (!in) return {Verdict::Unavailable, std::string("cannot read the file: ") + std::strerror(errno)};
     static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its terminating zero
     char header[sizeof kMagic] = {};
     in.read(header, sizeof header);
@@ -160,6 +166,23 @@ Check CheckHeader(const std::filesystem::path& path) {
     if (size < 100 || !in || std::memcmp(header, kMagic, sizeof kMagic) != 0)
         return {Verdict::Damaged, "file is not a database"};
     return {};
+}
+
+// "file:" URI of PATH opened as immutable: read as it stands, without the -wal and -shm files a
+// read-only folder cannot hold.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -176,6 +199,7 @@ struct KeyValueStore::Impl {
     ValueMap values;     // what reads see
     ValueMap held;       // writes not yet committed, last write per key
     bool heldClear = false;  // a DeleteAll not yet committed; applies before `held`
+    std::set<std::string, std::less<>> kindWarned;  // keys read as the other kind, warned once
 
     [[nodiscard]] std::string Label() const { return "store " + path.string(); }
 
@@ -188,33 +212,56 @@ struct KeyValueStore::Impl {
         db.reset();
     }
 
-    Check TryConnect(ValueMap& disk);
-    Check ReadEntries(ValueMap& disk, bool fileExisted);
+    Check TryConnect(ValueMap& disk, std::string& readOnly);
+    Check ReadEntries(ValueMap& disk, bool fileExisted, bool readOnly);
+    Check ReadValues(ValueMap& disk, bool fileExisted);
+    Check TakeRow(sqlite3_stmt* row, ValueMap& disk) const;
+    void WarnKind(std::string_view key, const Value& held, const char* wanted);
     bool MoveAside(std::filesystem::path& target, std::string& error);
     StoreOpenResult Connect();
     bool Commit();
 };
 
-Check KeyValueStore::Impl::TryConnect(ValueMap& disk) {
+Check KeyValueStore::Impl::TryConnect(ValueMap& disk, std::string& readOnly) {
     std::error_code ec;
     const bool fileExisted = std::filesystem::exists(path, ec);
+    readOnly.clear();
+    if (fileExisted) {
+        // What the file system allows is not damage: a file we may not read is left alone, one
+        // we may read but not write (nor its folder, where the journal goes) is read only.
+        if (::access(path.c_str(), R_OK) != 0) return {Verdict::Unavailable, std::string("cannot read the file: ") + std::strerror(errno)};
+        const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+        if (::access(path.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0) readOnly = std::strerror(errno);
+    }
     if (Check header = CheckHeader(path); header.verdict != Verdict::Ok) return header;
 
     sqlite3* raw = nullptr;
-    const int code =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &raw, readOnly.empty() ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY,
+                               nullptr);
     Connection connection(raw);
+    if (code == SQLITE_OK && !readOnly.empty()) {
+        // A WAL database opens read-only only where its -shm can be made; without a -wal to
+        // replay, the file as it stands is the whole store.
+        std::string probe;
+        if (QueryText(connection.get(), "PRAGMA quick_check(1)", probe) != SQLITE_OK &&
+            !std::filesystem::exists(WithSuffix(path, "-wal"), ec)) {
+            connection.reset();
+            code = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            connection.reset(raw);
+        }
+    }
     if (code != SQLITE_OK) return Failure(code, connection.get(), fileExisted);
     sqlite3* handle = connection.get();
     sqlite3_extended_result_codes(handle, 1);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, kRowLimit);
     // Until the file is known to be ours, closing must not fold a WAL into it: a damaged
     // file and its companions are moved aside exactly as found.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(handle, kBusyTimeoutMs);
 
     db = std::move(connection);
-    Check check = ReadEntries(disk, fileExisted);
-    if (check.verdict != Verdict::Ok) {
+    Check check = ReadEntries(disk, fileExisted, !readOnly.empty());
+    if (check.verdict != Verdict::Ok || !readOnly.empty()) {
         Disconnect();
         return check;
     }
@@ -222,7 +269,7 @@ Check KeyValueStore::Impl::TryConnect(ValueMap& disk) {
     return check;
 }
 
-Check KeyValueStore::Impl::ReadEntries(ValueMap& disk, bool fileExisted) {
+Check KeyValueStore::Impl::ReadEntries(ValueMap& disk, bool fileExisted, bool readOnly) {
     sqlite3* handle = db.get();
     std::string quick;
     int code = QueryText(handle, "PRAGMA quick_check", quick);
@@ -245,6 +292,7 @@ Check KeyValueStore::Impl::ReadEntries(ValueMap& disk, bool fileExisted) {
     const bool ours = objects == 1 && version == kSchemaVersion && applicationId == kApplicationId &&
                       tableSql == kCreateTableSql;
     if (!fresh && !ours) return {Verdict::Damaged, "not this game's store layout"};
+    if (readOnly) return fresh ? Check{} : ReadValues(disk, fileExisted);
 
     std::string journal;
     code = QueryText(handle, "PRAGMA journal_mode = WAL", journal);
@@ -268,32 +316,67 @@ Check KeyValueStore::Impl::ReadEntries(ValueMap& disk, bool fileExisted) {
         }
     }
 
-    Statement select;
-    code = Prepare(handle, "SELECT key, value FROM entries", select);
-    if (code == SQLITE_OK)
-        code = Prepare(handle, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", upsert);
+    code = Prepare(handle, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", upsert);
     if (code == SQLITE_OK) code = Prepare(handle, "DELETE FROM entries", deleteAll);
     if (code == SQLITE_OK) code = Prepare(handle, "BEGIN IMMEDIATE", begin);
     if (code == SQLITE_OK) code = Prepare(handle, "COMMIT", commit);
     if (code == SQLITE_OK) code = Prepare(handle, "ROLLBACK", rollback);
     if (code != SQLITE_OK) return Failure(code, handle, fileExisted);
+    return ReadValues(disk, fileExisted);
+}
 
+Check KeyValueStore::Impl::TakeRow(sqlite3_stmt* row, ValueMap& disk) const {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return {Verdict::Damaged, "an entry's key is not text"};
+    std::string key = ColumnBytes(row, 0);
+    const int type = sqlite3_column_type(row, 1);
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t number = sqlite3_column_int64(row, 1);
+        if (number < INT32_MIN || number > INT32_MAX)
+            return {Verdict::Damaged, "entry \"" + key + "\" holds an integer outside 32 bits"};
+        disk.insert_or_assign(std::move(key), Value(static_cast<std::int32_t>(number)));
+    } else if (type == SQLITE_TEXT) {
+        disk.insert_or_assign(std::move(key), Value(ColumnBytes(row, 1)));
+    } else {
+        return {Verdict::Damaged, "entry \"" + key + "\" holds neither an integer nor a text"};
+    }
+    return {};
+}
+
+Check KeyValueStore::Impl::ReadValues(ValueMap& disk, bool fileExisted) {
+    sqlite3* handle = db.get();
+    Statement select;
+    int code = Prepare(handle, "SELECT key, value FROM entries", select);
+    if (code != SQLITE_OK) return Failure(code, handle, fileExisted);
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT)
-            return {Verdict::Damaged, "an entry's key is not text"};
-        std::string key = ColumnBytes(select.get(), 0);
-        const int type = sqlite3_column_type(select.get(), 1);
-        if (type == SQLITE_INTEGER) {
-            const std::int64_t number = sqlite3_column_int64(select.get(), 1);
-            if (number < INT32_MIN || number > INT32_MAX)
-                return {Verdict::Damaged, "entry \"" + key + "\" holds an integer outside 32 bits"};
-            disk.insert_or_assign(std::move(key), Value(static_cast<std::int32_t>(number)));
-        } else if (type == SQLITE_TEXT) {
-            disk.insert_or_assign(std::move(key), Value(ColumnBytes(select.get(), 1)));
-        } else {
-            return {Verdict::Damaged, "entry \"" + key + "\" holds neither an integer nor a text"};
+        if (Check row = TakeRow(select.get(), disk); row.verdict != Verdict::Ok) return row;
+    }
+    if (code == SQLITE_DONE) return {};
+    if ((code & 0xff) != SQLITE_TOOBIG) return Failure(code, handle, fileExisted);
+
+    // Some entry is over the size cap: read them one at a time and leave those out.
+    disk.clear();
+    Statement keys;
+    Statement one;
+    code = Prepare(handle, "SELECT key FROM entries", keys);
+    if (code == SQLITE_OK) code = Prepare(handle, "SELECT key, value FROM entries WHERE key = ?1", one);
+    if (code != SQLITE_OK) return Failure(code, handle, fileExisted);
+    while ((code = sqlite3_step(keys.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(keys.get(), 0) != SQLITE_TEXT) return {Verdict::Damaged, "an entry's key is not text"};
+        const std::string key = ColumnBytes(keys.get(), 0);
+        StatementUse use(one.get());
+        sqlite3_bind_text64(one.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        const int step = sqlite3_step(one.get());
+        if (step == SQLITE_ROW) {
+            if (Check row = TakeRow(one.get(), disk); row.verdict != Verdict::Ok) return row;
+        } else if ((step & 0xff) == SQLITE_TOOBIG) {
+            Log::Warning(Label() + ": entry \"" + key.substr(0, 64) + "\" is over the limit of " +
+                         std::to_string(kMaxEntryBytes >> 20) + " MB; it is left in the file and not read");
+        } else if (step != SQLITE_DONE) {
+            return Failure(step, handle, fileExisted);
         }
     }
+    if ((code & 0xff) == SQLITE_TOOBIG)
+        return {Verdict::Damaged, "an entry's key is over the limit of " + std::to_string(kMaxEntryBytes >> 20) + " MB"};
     if (code != SQLITE_DONE) return Failure(code, handle, fileExisted);
     return {};
 }
@@ -341,7 +424,8 @@ StoreOpenResult KeyValueStore::Impl::Connect() {
 
     StoreOpenResult result = StoreOpenResult::Opened;
     ValueMap disk;
-    Check check = TryConnect(disk);
+    std::string readOnly;
+    Check check = TryConnect(disk, readOnly);
     if (check.verdict == Verdict::Damaged) {
         std::filesystem::path target;
         std::string error;
@@ -354,10 +438,12 @@ StoreOpenResult KeyValueStore::Impl::Connect() {
                      " and starting from defaults");
         result = StoreOpenResult::RecoveredFromDamage;
         disk.clear();
-        check = TryConnect(disk);
+        check = TryConnect(disk, readOnly);
     }
     if (check.verdict != Verdict::Ok) {
-        Log::Error(Label() + ": cannot open (" + check.reason + "); keeping data in memory and retrying on save");
+        const bool exists = std::filesystem::exists(path, ec);
+        Log::Error(Label() + ": cannot open (" + check.reason + ")" + (exists ? "; the file is kept as it is" : "") +
+                   "; keeping data in memory and retrying on save");
         return StoreOpenResult::Unavailable;
     }
 
@@ -366,6 +452,11 @@ StoreOpenResult KeyValueStore::Impl::Connect() {
     ValueMap merged = heldClear ? ValueMap{} : std::move(disk);
     for (const auto& [key, value] : held) merged.insert_or_assign(key, value);
     values = std::move(merged);
+    if (!readOnly.empty()) {
+        Log::Error(Label() + " can be read but not written (" + readOnly +
+                   "); the file is kept as it is, playing from its saved values, changes stay in memory");
+        return StoreOpenResult::ReadOnly;
+    }
     return result;
 }
 
@@ -376,7 +467,8 @@ bool KeyValueStore::Impl::Commit() {
             Log::Error("store: cannot save " + std::to_string(held.size()) + " writes: no store is open");
             return false;
         }
-        if (Connect() == StoreOpenResult::Unavailable) return false;
+        const StoreOpenResult reached = Connect();
+        if (reached == StoreOpenResult::Unavailable || reached == StoreOpenResult::ReadOnly) return false;
     }
     sqlite3* handle = db.get();
     int code = SQLITE_OK;
@@ -442,6 +534,7 @@ void KeyValueStore::Close() {
     impl.values.clear();
     impl.held.clear();
     impl.heldClear = false;
+    impl.kindWarned.clear();
     impl.wanted = false;
 }
 
@@ -449,21 +542,37 @@ bool KeyValueStore::IsOpen() const { return impl_->db != nullptr; }
 
 const std::filesystem::path& KeyValueStore::Path() const { return impl_->path; }
 
+void KeyValueStore::Impl::WarnKind(std::string_view key, const Value& stored, const char* wanted) {
+    if (kindWarned.contains(key)) return;
+    kindWarned.emplace(key);
+    const bool text = std::holds_alternative<std::string>(stored);
+    Log::Warning(Label() + ": \"" + std::string(key.substr(0, 64)) + "\" holds " + (text ? "a text" : "an integer") +
+                 " where " + wanted + " is read; using the default");
+}
+
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return defaultValue;
-    const auto* number = std::get_if<std::int32_t>(&it->second);
-    return number ? *number : defaultValue;
+    if (const auto* number = std::get_if<std::int32_t>(&it->second)) return *number;
+    impl_->WarnKind(key, it->second, "an integer");
+    return defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return std::string(defaultValue);
-    const auto* text = std::get_if<std::string>(&it->second);
-    return text ? *text : std::string(defaultValue);
+    if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+    impl_->WarnKind(key, it->second, "a text");
+    return std::string(defaultValue);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return impl_->values.contains(key); }
+
+std::optional<StoreValueKind> KeyValueStore::KindOf(std::string_view key) const {
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::nullopt;
+    return std::holds_alternative<std::int32_t>(it->second) ? StoreValueKind::Integer : StoreValueKind::Text;
+}
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value, WriteMode mode) {
     if (key.size() > kMaxEntryBytes) {
@@ -472,6 +581,7 @@ void KeyValueStore::SetInt(std::string_view key, std::int32_t value, WriteMode m
     }
     impl_->values.insert_or_assign(std::string(key), Value(value));
     impl_->held.insert_or_assign(std::string(key), Value(value));
+    impl_->kindWarned.erase(std::string(key));
     if (mode == WriteMode::AtOnce) impl_->Commit();
 }
 
@@ -483,6 +593,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value, Writ
     }
     impl_->values.insert_or_assign(std::string(key), Value(std::string(value)));
     impl_->held.insert_or_assign(std::string(key), Value(std::string(value)));
+    impl_->kindWarned.erase(std::string(key));
     if (mode == WriteMode::AtOnce) impl_->Commit();
 }
 

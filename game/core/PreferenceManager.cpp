@@ -65,14 +65,16 @@ void PreferenceManager::Bind(engine::KeyValueStore* store) {
 
 engine::KeyValueStore* PreferenceManager::BoundStore() { return gStore; }
 
+// Level progress commits at once: a won level must survive the process being killed before the
+// next pause.
 void PreferenceManager::setCurrentLevel(int currLevel) {
     if (currLevel > kHighestLevel) return;
-    WriteInt(LevelKey(), currLevel);
+    WriteInt(LevelKey(), currLevel, WriteMode::AtOnce);
 }
 
 int PreferenceManager::getCurrentLevel() { return ReadInt(LevelKey(), 1); }
 
-void PreferenceManager::setLevelLockingIndex(int value) { WriteInt(LOCK_LEVEL, value); }
+void PreferenceManager::setLevelLockingIndex(int value) { WriteInt(LOCK_LEVEL, value, WriteMode::AtOnce); }
 int PreferenceManager::getLevelLockingIndex() { return ReadInt(LOCK_LEVEL, 1); }
 
 void PreferenceManager::setHideTutorialPlayed(int val) { WriteInt(HIDE_TUTORIAL_PLAYED, val); }

@@ -37,11 +37,11 @@ public:
     [[nodiscard]] static engine::KeyValueStore* BoundStore();
 
     // "Level" + Constant::CurrEP, default 1: the level to start next in the current episode.
-    // Values above 16 are ignored.
+    // Values above 16 are ignored. At once.
     static void setCurrentLevel(int currLevel);
     [[nodiscard]] static int getCurrentLevel();
 
-    // "LevelLocked", default 1: the highest unlocked level.
+    // "LevelLocked", default 1: the highest unlocked level. At once.
     static void setLevelLockingIndex(int value);
     [[nodiscard]] static int getLevelLockingIndex();
 

@@ -35,8 +35,8 @@ struct IntEntry {
 
 // Read with Constant::CurrEP == 1 and level 3 for the per-level key.
 const IntEntry kIntEntries[] = {
-    {"Level1", &PreferenceManager::getCurrentLevel, &PreferenceManager::setCurrentLevel, 1, false},
-    {"LevelLocked", &PreferenceManager::getLevelLockingIndex, &PreferenceManager::setLevelLockingIndex, 1, false},
+    {"Level1", &PreferenceManager::getCurrentLevel, &PreferenceManager::setCurrentLevel, 1, true},
+    {"LevelLocked", &PreferenceManager::getLevelLockingIndex, &PreferenceManager::setLevelLockingIndex, 1, true},
     {"HIDE_TUTORIAL_PLAYER", &PreferenceManager::getHideTutorialPlayed, &PreferenceManager::setHideTutorialPlayed, 0,
      false},
     {"ForwardTutorial", &PreferenceManager::getForwardTutorialValue, &PreferenceManager::setForwardTutorialValue, 0,

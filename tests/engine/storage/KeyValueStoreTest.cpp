@@ -324,4 +324,142 @@ TEST_F(KeyValueStoreTest, UnreachableFolderKeepsDataInMemoryAndSavesOnceItIsReac
     EXPECT_EQ(Reopen()->GetInt("Level1"), 5);
 }
 
+// Runs CHECK in a child process without root's right to read and write any file (root drops
+// to the nobody account), so permissions apply as they do to a player. CHECK returns what went
+// wrong, or "" when all was as expected.
+std::string AsPlayer(const std::function<std::string()>& check) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(fds[0]);
+        engine::Log::SetConsoleEnabled(false);
+        std::string report;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) report = "could not drop root";
+        if (report.empty()) report = check();
+        const ssize_t written = write(fds[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (child status " + std::to_string(status) + ")";
+    return report;
+}
+
+std::vector<std::string> MovedAside(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) names.push_back(entry.path().string());
+    return names;
+}
+
+// A healthy save the player may not read, or may read but not write, is not damage: the file is
+// kept exactly as it is, one line says what is wrong, and the game runs from memory (from the
+// saved values where they could be read).
+TEST_F(KeyValueStoreTest, PermissionAndReadOnlyProblemsKeepTheFileAndRunFromMemory) {
+    struct Case {
+        const char* name;
+        fs::perms file;
+        fs::perms folder;
+        StoreOpenResult expected;
+        bool valuesRead;
+        const char* line;
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const fs::perms ro = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms rx = ro | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const Case cases[] = {
+        {"unreadable file", fs::perms::none, fs::perms::all, StoreOpenResult::Unavailable, false,
+         "cannot read the file: Permission denied"},
+        {"read-only file", ro, fs::perms::all, StoreOpenResult::ReadOnly, true, "can be read but not written"},
+        {"read-only folder", rw, rx, StoreOpenResult::ReadOnly, true, "can be read but not written"},
+        {"read-only file and folder", ro, rx, StoreOpenResult::ReadOnly, true, "can be read but not written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            KeyValueStore store;
+            ASSERT_EQ(store.Open(path_), StoreOpenResult::Opened);
+            store.SetInt("LevelLocked", 7);
+            store.SetString("", "saw");
+        }
+        const std::string before = ReadAll(path_);
+        fs::permissions(path_, c.file);
+        fs::permissions(dir_, c.folder);
+        const std::string report = AsPlayer([&]() -> std::string {
+            engine::LogCapture log;
+            KeyValueStore store;
+            const StoreOpenResult opened = store.Open(path_);
+            if (opened != c.expected) return "open gave " + std::to_string(static_cast<int>(opened));
+            if ((store.GetInt("LevelLocked", 1) == 7) != c.valuesRead) return "LevelLocked read as " + std::to_string(store.GetInt("LevelLocked", 1));
+            if (c.valuesRead && store.GetString("") != "saw") return "the inventory was not read";
+            if (log.CountLevel(LogLevel::Error) != 1 || !log.Contains(c.line) || !log.Contains(path_.string()))
+                return "log: " + ::testing::PrintToString(log.Texts());
+            store.SetInt("LevelLocked", 8, WriteMode::AtOnce);
+            if (store.GetInt("LevelLocked") != 8) return "a write was not kept in memory";
+            if (store.Save()) return "a save reported success";
+            return {};
+        });
+        EXPECT_EQ(report, "");
+        fs::permissions(dir_, fs::perms::all);
+        fs::permissions(path_, rw);
+        EXPECT_TRUE(ReadAll(path_) == before) << "the file is kept as it was";
+        EXPECT_TRUE(MovedAside(dir_).empty()) << ::testing::PrintToString(MovedAside(dir_));
+        EXPECT_EQ(Reopen()->GetInt("LevelLocked"), 7);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AValueOfTheWrongKindIsReadAsTheDefaultWithOneWarning) {
+    {
+        KeyValueStore store;
+        ASSERT_EQ(store.Open(path_), StoreOpenResult::Opened);
+    }
+    RunSql(path_, "INSERT INTO entries (key, value) VALUES ('LevelLocked', 'seven'), ('', 12);");
+    auto store = Reopen();
+    log_.Clear();
+    EXPECT_EQ(store->GetInt("LevelLocked", 1), 1);
+    EXPECT_EQ(store->GetInt("LevelLocked", 1), 1);
+    EXPECT_EQ(store->GetString("", "none"), "none");
+    ASSERT_EQ(log_.CountLevel(LogLevel::Warning), 2) << ::testing::PrintToString(log_.Texts());
+    EXPECT_TRUE(log_.Contains("\"LevelLocked\" holds a text where an integer is read; using the default"));
+    EXPECT_TRUE(log_.Contains("\"\" holds an integer where a text is read"));
+    EXPECT_EQ(store->KindOf("LevelLocked"), engine::StoreValueKind::Text);
+    store->SetInt("LevelLocked", 3);
+    EXPECT_EQ(store->GetInt("LevelLocked", 1), 3);
+    EXPECT_EQ(log_.CountLevel(LogLevel::Warning), 2);
+}
+
+TEST_F(KeyValueStoreTest, EntriesOverTheSizeCapAreLeftInTheFileUnreadAndRefusedOnWrite) {
+    {
+        KeyValueStore store;
+        ASSERT_EQ(store.Open(path_), StoreOpenResult::Opened);
+        store.SetInt("LevelLocked", 5);
+    }
+    // 17 MB of text, written past the store's own checks.
+    RunSql(path_, "INSERT INTO entries (key, value) VALUES ('huge', replace(hex(zeroblob(8500000)), '0', 'x'));");
+    auto store = Reopen();
+    EXPECT_FALSE(store->HasKey("huge"));
+    EXPECT_EQ(store->GetInt("LevelLocked"), 5) << "the other entries are read";
+    ASSERT_EQ(log_.CountLevel(LogLevel::Warning), 1) << ::testing::PrintToString(log_.Texts());
+    EXPECT_TRUE(log_.Contains("entry \"huge\" is over the limit of 16 MB; it is left in the file and not read"));
+
+    store->SetString("big", std::string(KeyValueStore::kMaxEntryBytes, 'y'));
+    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_TRUE(log_.Contains("bytes is too long to store"));
+    expectedErrors_ = 1;
+    store->SetInt("LevelLocked", 6);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(Reopen()->GetInt("LevelLocked"), 6);
+}
+
 }  // namespace
