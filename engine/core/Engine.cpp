@@ -52,28 +52,30 @@ void Engine::Frame(float realSeconds) {
     inFrame_ = true;
     time_.BeginFrame(realSeconds);
 
-    scene_->RunStartQueue();
+    Timed(nullptr, [this] { scene_->RunStartQueue(); });
 
     const int steps = time_.TakeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.SetInFixedStep(true);
-        scene_->RunFixedUpdate();
+        Timed(nullptr, [this] { scene_->RunFixedUpdate(); });
         ForModules([](EngineModule& m) { m.OnFixedStep(Time::kFixedStep); });
         time_.SetInFixedStep(false);
     }
 
     ForModules([](EngineModule& m) { m.OnInput(); });
-    scene_->RunUpdate();
+    Timed(nullptr, [this] { scene_->RunUpdate(); });
     ForModules([](EngineModule& m) { m.OnAfterUpdate(); });
-    scheduler_.RunTimerPass();
+    Timed(nullptr, [this] { scheduler_.RunTimerPass(); });
     ForModules([](EngineModule& m) { m.OnAnimate(); });
-    scene_->RunLateUpdate();
-    scene_->ProcessDestroys();
+    Timed(nullptr, [this] {
+        scene_->RunLateUpdate();
+        scene_->ProcessDestroys();
+    });
     ForModules([](EngineModule& m) { m.OnLayout(); });
     ForModules([](EngineModule& m) { m.OnRender(); });
-    scene_->RunGUI();
+    Timed(nullptr, [this] { scene_->RunGUI(); });
     ForModules([](EngineModule& m) { m.OnGui(); });
-    scheduler_.RunEndOfFrame();
+    Timed(nullptr, [this] { scheduler_.RunEndOfFrame(); });
     inFrame_ = false;
 
     if (!pendingScene_.empty()) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/FrameTimer.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +74,9 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
 
+    // Times every module hook and scene pass of the following frames (null stops timing).
+    void SetFrameTimer(FrameTimer* timer) { timer_ = timer; }
+
 private:
     struct ModuleEntry {
         std::type_index type;
@@ -79,8 +84,15 @@ private:
     };
     template <class F>
     void ForModules(F&& f) {
+        if (timer_) {
+            for (auto& entry : modules_) Timed(entry.module.get(), [&] { f(*entry.module); });
+            return;
+        }
         for (auto& entry : modules_) f(*entry.module);
     }
+    // A scene pass (module null) or one module hook, timed when a frame timer is set.
+    template <class F>
+    void Timed(const EngineModule* module, F&& f);
     void DoSceneLoad(const std::string& sceneName);
 
     Time time_;
@@ -91,9 +103,22 @@ private:
     SceneBuilder sceneBuilder_;
     std::string pendingScene_;
     std::vector<std::string> sceneList_;
+    FrameTimer* timer_ = nullptr;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quit_ = false;
 };
+
+template <class F>
+void Engine::Timed(const EngineModule* module, F&& f) {
+    if (!timer_) {
+        f();
+        return;
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    f();
+    const auto end = std::chrono::steady_clock::now();
+    timer_->Add(module, std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count());
+}
 
 }  // namespace engine
