@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 
 #include <chrono>
 #include <functional>
@@ -46,8 +47,15 @@ public:
     }
     template <class M>
     [[nodiscard]] M* GetModule() const {
+        // Modules are never removed and new ones go last, so a found module stays the answer.
+        const std::size_t key = TypeKeyOf<M>();
+        if (key < moduleCache_.size() && moduleCache_[key]) return static_cast<M*>(moduleCache_[key]);
         for (const auto& entry : modules_)
-            if (auto* typed = dynamic_cast<M*>(entry.module.get())) return typed;
+            if (auto* typed = dynamic_cast<M*>(entry.module.get())) {
+                if (key >= moduleCache_.size()) moduleCache_.resize(key + 1, nullptr);
+                moduleCache_[key] = typed;
+                return typed;
+            }
         return nullptr;
     }
 
@@ -99,6 +107,7 @@ private:
     Screen screen_;
     Scheduler scheduler_;
     std::vector<ModuleEntry> modules_;
+    mutable std::vector<void*> moduleCache_;  // by TypeKeyOf<M>: the module GetModule<M> found
     std::unique_ptr<Scene> scene_;
     SceneBuilder sceneBuilder_;
     std::string pendingScene_;

@@ -4,10 +4,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/TypeKey.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -115,6 +118,29 @@ private:
     Transform transform_;
 };
 
+// The component as a T, or null. Decided by the component's registered type, which remembers the
+// answer per target type, so a hot look-up costs a table read instead of a dynamic_cast (whose
+// misses compare type names); unregistered components and interface types still cast.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        const TypeInfo* type = component->Type();
+        if (!type) return dynamic_cast<T*>(component);
+        const std::size_t key = TypeKeyOf<T>();
+        std::uint8_t known = type->KnownIsA(key);
+        if (known == 0) {
+            const bool isA = dynamic_cast<T*>(component) != nullptr;
+            type->RememberIsA(key, isA);
+            known = isA ? 1 : 2;
+        }
+        return known == 1 ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* GameObject::AddComponent() {
     return static_cast<T*>(Attach(std::unique_ptr<Component>(new T()), nullptr));
@@ -123,7 +149,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_) return typed;
+        if (auto* typed = ComponentAs<T>(component.get()); typed && !component->destroyed_) return typed;
     return nullptr;
 }
 
@@ -131,7 +157,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_)
+        if (auto* typed = ComponentAs<T>(component.get()); typed && !component->destroyed_)
             result.push_back(typed);
     return result;
 }
@@ -148,7 +174,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<Component*> all;
     CollectComponentsInChildren(all, includeInactive);
     for (Component* component : all)
-        if (auto* typed = dynamic_cast<T*>(component)) return typed;
+        if (auto* typed = ComponentAs<T>(component)) return typed;
     return nullptr;
 }
 
@@ -158,7 +184,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     CollectComponentsInChildren(all, includeInactive);
     std::vector<T*> result;
     for (Component* component : all)
-        if (auto* typed = dynamic_cast<T*>(component)) result.push_back(typed);
+        if (auto* typed = ComponentAs<T>(component)) result.push_back(typed);
     return result;
 }
 

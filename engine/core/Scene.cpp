@@ -33,6 +33,7 @@ GameObject* Scene::NewObject(std::string name, GameObject* parent, bool detached
         raw->parent_ = parent;
         raw->template_ = parent->template_;
         parent->children_.push_back(raw);
+        raw->transform_.Invalidate();
     }
     if (!detached) objects_.push_back(raw);
     return raw;
@@ -80,6 +81,7 @@ void Scene::Attach(GameObject& root, GameObject* parent) {
         root.parent_ = parent;
         parent->children_.push_back(&root);
     }
+    root.transform_.Invalidate();
     dispatchDirty_ = true;
     if (root.activeInHierarchy()) Activate(root);
 }
@@ -119,6 +121,7 @@ void Scene::DiscardDetached(const std::vector<GameObject*>& roots) {
         if (!root->detached_) continue;
         if (root->parent_) std::erase(root->parent_->children_, root);
         root->parent_ = nullptr;
+        root->transform_.Invalidate();
         CollectSubtree(*root, doomed);
     }
     FreeObjects(doomed);
@@ -449,6 +452,7 @@ GameObject* Scene::CloneTree(const GameObject& source, GameObject* parent, RefRe
     copy->transform_.localPosition_ = source.transform_.localPosition_;
     copy->transform_.localRotation_ = source.transform_.localRotation_;
     copy->transform_.localScale_ = source.transform_.localScale_;
+    copy->transform_.Invalidate();
     remap[source.Id()] = copy;
     for (const auto& c : source.components_) {
         if (c->destroyed_) continue;
@@ -490,6 +494,7 @@ GameObject* Scene::Instantiate(const GameObject& source, const glm::vec3& positi
         root->transform_.localPosition_ = position;
         root->transform_.localRotation_ = glm::normalize(rotation);
     }
+    root->transform_.Invalidate();
     Attach(*root, parent);
     return root;
 }

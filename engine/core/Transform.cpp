@@ -15,18 +15,47 @@ uint64_t NextVersion() {
     return ++counter;
 }
 
-const Transform* ParentTransform(const GameObject& owner) {
-    return owner.parent() ? &owner.parent()->transform() : nullptr;
-}
-
 }  // namespace
 
-void Transform::Touch() { version_ = NextVersion(); }
+const Transform* Transform::Parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
+
+void Transform::Touch() {
+    version_ = NextVersion();
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (stale_ == kStaleAll) return;
+    stale_ = kStaleAll;
+    for (GameObject* child : owner_.children()) child->transform().Invalidate();
+}
 
 uint64_t Transform::Version() const {
-    uint64_t v = version_;
-    for (const GameObject* p = owner_.parent(); p; p = p->parent()) v = std::max(v, p->transform().version_);
-    return v;
+    if (stale_ & kStaleVersion) {
+        const Transform* parent = Parent();
+        worldVersion_ = parent ? std::max(version_, parent->Version()) : version_;
+        stale_ &= ~kStaleVersion;
+    }
+    return worldVersion_;
+}
+
+const glm::mat4& Transform::World() const {
+    if (stale_ & kStaleMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        const Transform* parent = Parent();
+        world_ = parent ? parent->World() * local : local;
+        stale_ &= ~kStaleMatrix;
+    }
+    return world_;
+}
+
+const glm::mat4& Transform::WorldInverse() const {
+    if (stale_ & (kStaleInverse | kStaleMatrix)) {
+        worldInverse_ = glm::inverse(World());
+        stale_ &= ~kStaleInverse;
+    }
+    return worldInverse_;
 }
 
 glm::vec3 Transform::localEulerAngles() const { return math::QuatToEuler(localRotation_); }
@@ -48,34 +77,41 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     Touch();
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    if (const Transform* parent = ParentTransform(owner_)) return parent->LocalToWorldMatrix() * local;
-    return local;
-}
+glm::mat4 Transform::LocalToWorldMatrix() const { return World(); }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const { return WorldInverse(); }
 
 glm::vec3 Transform::position() const {
-    if (const Transform* parent = ParentTransform(owner_)) return parent->TransformPoint(localPosition_);
-    return localPosition_;
+    if (stale_ & kStalePosition) {
+        const Transform* parent = Parent();
+        worldPosition_ = parent ? parent->TransformPoint(localPosition_) : localPosition_;
+        stale_ &= ~kStalePosition;
+    }
+    return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    if (const Transform* parent = ParentTransform(owner_)) return glm::normalize(parent->rotation() * localRotation_);
-    return localRotation_;
+    if (stale_ & kStaleRotation) {
+        const Transform* parent = Parent();
+        worldRotation_ = parent ? glm::normalize(parent->rotation() * localRotation_) : localRotation_;
+        stale_ &= ~kStaleRotation;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return math::QuatToEuler(rotation()); }
 
 glm::vec3 Transform::lossyScale() const {
-    if (const Transform* parent = ParentTransform(owner_)) return parent->lossyScale() * localScale_;
-    return localScale_;
+    if (stale_ & kStaleScale) {
+        const Transform* parent = Parent();
+        worldScale_ = parent ? parent->lossyScale() * localScale_ : localScale_;
+        stale_ &= ~kStaleScale;
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    if (const Transform* parent = ParentTransform(owner_)) {
+    if (const Transform* parent = Parent()) {
         SetLocalPosition(parent->InverseTransformPoint(p));
     } else {
         SetLocalPosition(p);
@@ -83,7 +119,7 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-    if (const Transform* parent = ParentTransform(owner_)) {
+    if (const Transform* parent = Parent()) {
         SetLocalRotation(glm::inverse(parent->rotation()) * q);
     } else {
         SetLocalRotation(q);
@@ -104,11 +140,11 @@ glm::vec3 Transform::up() const { return rotation() * math::kUp; }
 void Transform::SetForward(const glm::vec3& direction) { SetRotation(math::LookRotation(direction)); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(World() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
+    return glm::vec3(WorldInverse() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const { return rotation() * localDirection; }

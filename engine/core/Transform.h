@@ -66,13 +66,39 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    // A write to this transform: a new version, and the derived world values of the subtree go.
     void Touch();
+    // The parent chain changed: the derived world values of the subtree go.
+    void Invalidate();
+
+    // World values are derived on demand and kept until this transform or an ancestor changes.
+    // A set bit marks a value to derive again; a fully stale transform has a fully stale
+    // subtree, so invalidation stops there.
+    enum Stale : uint8_t {
+        kStaleMatrix = 1,
+        kStaleInverse = 2,
+        kStalePosition = 4,
+        kStaleRotation = 8,
+        kStaleScale = 16,
+        kStaleVersion = 32,
+        kStaleAll = 63,
+    };
+    [[nodiscard]] const Transform* Parent() const;
+    [[nodiscard]] const glm::mat4& World() const;
+    [[nodiscard]] const glm::mat4& WorldInverse() const;
 
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
+    mutable uint8_t stale_ = kStaleAll;
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable uint64_t worldVersion_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
 };
 
 }  // namespace engine

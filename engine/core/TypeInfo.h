@@ -72,6 +72,18 @@ struct TypeInfo {
     uint32_t hooks = kHookAll;
     const TypeInfo* base = nullptr;
 
+    // Whether components of this type are also of the C++ type with that key (see TypeKeyOf):
+    // 1 yes, 2 no, 0 not asked yet. Every component made from one record has the same dynamic
+    // type, so one answer serves them all; GameObject's typed look-ups fill it in.
+    [[nodiscard]] std::uint8_t KnownIsA(std::size_t typeKey) const {
+        return typeKey < isA.size() ? isA[typeKey] : std::uint8_t{0};
+    }
+    void RememberIsA(std::size_t typeKey, bool answer) const {
+        if (typeKey >= isA.size()) isA.resize(typeKey + 1, 0);
+        isA[typeKey] = answer ? 1 : 2;
+    }
+    mutable std::vector<std::uint8_t> isA;
+
     [[nodiscard]] const FieldInfo* FindField(std::string_view fieldName) const;
     [[nodiscard]] const MethodInfo* FindMethod(std::string_view methodName) const;
     // Copies every field from src to dst, remapping references inside a copied subtree.

@@ -1,6 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeKey.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,11 @@
 #include <limits>
 
 namespace engine {
+
+std::size_t detail::NextTypeKey() {
+    static std::size_t next = 0;
+    return next++;
+}
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
