@@ -79,6 +79,8 @@ public:
     [[nodiscard]] bool IsLive() const { return liveNotified_; }
     [[nodiscard]] bool IsAwake() const { return awoken_; }
     [[nodiscard]] bool HasStarted() const { return started_; }
+    // Destroyed (its destroy step ran); freed in the frame's destruction phase.
+    [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
 
     // Delayed call of a registered parameterless method, on game time. Unknown names warn.
     void Invoke(std::string_view methodName, float delaySeconds);

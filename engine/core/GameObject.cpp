@@ -85,6 +85,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     transform_.Invalidate();
+    if (!detached_) scene_->MarkStructureChanged();
 
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
@@ -149,6 +150,7 @@ void GameObject::SetSurvivesSceneLoad(bool survives) {
 
 void GameObject::SetHiddenService(bool hidden) {
     hiddenService_ = hidden;
+    if (!detached_) scene_->MarkStructureChanged();
     if (hidden) survives_ = true;
 }
 

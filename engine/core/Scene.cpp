@@ -35,7 +35,10 @@ GameObject* Scene::NewObject(std::string name, GameObject* parent, bool detached
         parent->children_.push_back(raw);
         raw->transform_.Invalidate();
     }
-    if (!detached) objects_.push_back(raw);
+    if (!detached) {
+        objects_.push_back(raw);
+        MarkStructureChanged();
+    }
     return raw;
 }
 
@@ -82,7 +85,7 @@ void Scene::Attach(GameObject& root, GameObject* parent) {
         parent->children_.push_back(&root);
     }
     root.transform_.Invalidate();
-    dispatchDirty_ = true;
+    MarkStructureChanged();
     if (root.activeInHierarchy()) Activate(root);
 }
 
@@ -99,7 +102,7 @@ void Scene::AttachLoaded(const std::vector<GameObject*>& roots) {
             all.push_back(o);
         }
     }
-    dispatchDirty_ = true;
+    MarkStructureChanged();
     std::vector<Component*> components;
     for (GameObject* o : all) {
         if (!o->activeInHierarchy()) continue;
@@ -183,7 +186,7 @@ void Scene::Deactivate(GameObject& object) {
 }
 
 void Scene::OnComponentAdded(Component& component) {
-    dispatchDirty_ = true;
+    MarkStructureChanged();
     GameObject& o = *component.gameObject_;
     if (o.detached_ || !o.activeInHierarchy()) return;
     ActivateComponent(component);
@@ -346,7 +349,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     GameObject* o = c.gameObject_;
     std::erase_if(o->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-    dispatchDirty_ = true;
+    MarkStructureChanged();
 }
 
 void Scene::FreeObjects(const std::vector<GameObject*>& doomed) {
@@ -354,7 +357,7 @@ void Scene::FreeObjects(const std::vector<GameObject*>& doomed) {
     std::unordered_set<const GameObject*> set(doomed.begin(), doomed.end());
     std::erase_if(objects_, [&](GameObject* o) { return set.count(o) > 0; });
     std::erase_if(storage_, [&](const std::unique_ptr<GameObject>& o) { return set.count(o.get()) > 0; });
-    dispatchDirty_ = true;
+    MarkStructureChanged();
 }
 
 void Scene::UnloadAllButSurvivors() {

@@ -78,6 +78,16 @@ public:
     [[nodiscard]] const std::vector<GameObject*>& Objects() const { return objects_; }
     [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
 
+    // Changes whenever live objects or their components come or go, or an object changes
+    // parent: what systems that keep lists of the scene compare.
+    [[nodiscard]] uint64_t StructureVersion() const { return structureVersion_; }
+    // Every component that is a T on a live-scene object, active or not, in scene order
+    // (objects by creation, then components by attachment), kept until the structure changes.
+    // A component destroyed since the last change stays listed until the destruction phase
+    // frees it: callers skip those with IsDestroyed() and the inactive ones with IsLive().
+    template <class T>
+    [[nodiscard]] const std::vector<T*>& ComponentsOfType();
+
     // Frame phases (called by Engine).
     void RunStartQueue();
     void RunFixedUpdate();
@@ -96,6 +106,10 @@ public:
     void OnActiveChanged(GameObject& object, bool nowActive);
     void OnEnabledChanged(Component& component);
     void MarkDispatchDirty() { dispatchDirty_ = true; }
+    void MarkStructureChanged() {
+        dispatchDirty_ = true;
+        ++structureVersion_;
+    }
     [[nodiscard]] uint64_t NextOrder() { return nextOrder_++; }
 
 private:
@@ -129,6 +143,17 @@ private:
     std::vector<Component*> updateList_, fixedList_, lateList_, guiList_;
     bool dispatchDirty_ = true;
     uint64_t nextOrder_ = 1;
+    uint64_t structureVersion_ = 1;
+
+    struct TypedListBase {
+        virtual ~TypedListBase() = default;
+        uint64_t version = 0;
+    };
+    template <class T>
+    struct TypedList final : TypedListBase {
+        std::vector<T*> items;
+    };
+    std::vector<std::unique_ptr<TypedListBase>> typedLists_;  // by TypeKeyOf<T>
 };
 
 }  // namespace engine
@@ -137,6 +162,23 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+template <class T>
+const std::vector<T*>& Scene::ComponentsOfType() {
+    const std::size_t key = TypeKeyOf<T>();
+    if (key >= typedLists_.size()) typedLists_.resize(key + 1);
+    if (!typedLists_[key]) typedLists_[key] = std::make_unique<TypedList<T>>();
+    auto& list = static_cast<TypedList<T>&>(*typedLists_[key]);
+    if (list.version != structureVersion_) {
+        list.items.clear();
+        for (GameObject* object : objects_)
+            for (const auto& component : object->components())
+                if (T* typed = ComponentAs<T>(component.get()); typed && !component->IsDestroyed())
+                    list.items.push_back(typed);
+        list.version = structureVersion_;
+    }
+    return list.items;
+}
 
 template <class T>
 T* Scene::FindObjectOfType() const {

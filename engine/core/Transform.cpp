@@ -15,6 +15,11 @@ uint64_t NextVersion() {
     return ++counter;
 }
 
+uint64_t NextStamp() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
 }  // namespace
 
 const Transform* Transform::Parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
@@ -27,6 +32,7 @@ void Transform::Touch() {
 void Transform::Invalidate() {
     if (stale_ == kStaleAll) return;
     stale_ = kStaleAll;
+    stamp_ = NextStamp();
     for (GameObject* child : owner_.children()) child->transform().Invalidate();
 }
 

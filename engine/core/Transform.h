@@ -62,6 +62,9 @@ public:
     // Bumped on every write to this transform or an ancestor's: modules that mirror a pose (the
     // character capsule, agents, colliders) compare it to notice script writes.
     [[nodiscard]] uint64_t Version() const;
+    // Changes whenever the world values read from this transform since the last change may
+    // have changed (a write here or above, a new parent): caches of derived values compare it.
+    [[nodiscard]] uint64_t WorldStamp() const { return stamp_; }
 
 private:
     friend class GameObject;
@@ -93,6 +96,7 @@ private:
     glm::vec3 localScale_{1.0f};
     uint64_t version_ = 0;
     mutable uint8_t stale_ = kStaleAll;
+    uint64_t stamp_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};

@@ -42,7 +42,9 @@ void MeshRenderer::SetFloat(const std::string& name, float value) {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    const glm::mat4 m = transform().LocalToWorldMatrix();
+    const Transform& t = transform();
+    if (boundsStamp_ == t.WorldStamp() && boundsMesh_ == mesh) return bounds_;
+    const glm::mat4 m = t.LocalToWorldMatrix();
     const float h = mesh == MeshShape::Capsule ? 1.0f : 0.5f;  // the capsule is 2 units tall
     const float y = mesh == MeshShape::Plane ? 0.0f : h;
     Bounds b{glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
@@ -52,6 +54,9 @@ Bounds MeshRenderer::WorldBounds() const {
         b.min = glm::min(b.min, w);
         b.max = glm::max(b.max, w);
     }
+    bounds_ = b;
+    boundsStamp_ = t.WorldStamp();
+    boundsMesh_ = mesh;
     return b;
 }
 

@@ -53,7 +53,8 @@ public:
     [[nodiscard]] float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
 
-    // World-space box around the unit shape under the object's transform.
+    // World-space box around the unit shape under the object's transform (kept until the
+    // transform or the mesh changes).
     [[nodiscard]] Bounds WorldBounds() const;
 
     // Became-visible bookkeeping (the visibility pass owns it).
@@ -61,6 +62,9 @@ public:
 
 private:
     std::vector<MaterialFloat> floats_;
+    mutable Bounds bounds_;
+    mutable uint64_t boundsStamp_ = ~uint64_t{0};
+    mutable MeshShape boundsMesh_ = MeshShape::Box;
 };
 
 }  // namespace engine

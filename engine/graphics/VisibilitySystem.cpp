@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-using Planes = std::array<glm::vec4, 6>;
+using Planes = VisibilitySystem::Planes;
 
 // Frustum planes (inward normals) from a view-projection matrix.
 Planes ExtractPlanes(const glm::mat4& m) {
@@ -24,7 +24,7 @@ Planes ExtractPlanes(const glm::mat4& m) {
     return p;
 }
 
-bool BoxInside(const Planes& planes, const Bounds& b) {
+bool BoxInside(const VisibilitySystem::Planes& planes, const Bounds& b) {
     for (const auto& plane : planes) {
         const glm::vec3 n(plane);
         const glm::vec3 positive(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y, n.z >= 0 ? b.max.z : b.min.z);
@@ -33,36 +33,51 @@ bool BoxInside(const Planes& planes, const Bounds& b) {
     return true;
 }
 
+bool HiddenService(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->isHiddenService()) return true;
+    return false;
+}
+
 }  // namespace
 
 void VisibilitySystem::OnRender() {
     Scene& scene = engine_->scene();
-    std::vector<std::pair<Planes, uint32_t>> views;
-    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
-        if (!camera->IsLive()) continue;
-        views.emplace_back(ExtractPlanes(camera->ProjectionMatrix(engine_->screen()) * camera->ViewMatrix()),
-                           static_cast<uint32_t>(camera->cullingMask));
+    // Live cameras, as a search for cameras would find them (hidden service objects never see).
+    views_.clear();
+    uint32_t seenLayers = 0;
+    for (Camera* camera : scene.ComponentsOfType<Camera>()) {
+        if (!camera->IsLive() || camera->IsDestroyed() || HiddenService(*camera->gameObject())) continue;
+        const auto mask = static_cast<uint32_t>(camera->cullingMask);
+        views_.push_back({ExtractPlanes(camera->ProjectionMatrix(engine_->screen()) * camera->ViewMatrix()), mask});
+        seenLayers |= mask;
     }
-    std::vector<GameObject*> newlySeen;
-    for (GameObject* object : scene.Objects()) {
-        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-            if (!renderer->IsLive()) {
-                renderer->seenLastFrame = false;
-                continue;
-            }
-            bool seen = false;
+    newlySeen_.clear();
+    for (MeshRenderer* renderer : scene.ComponentsOfType<MeshRenderer>()) {
+        if (renderer->IsDestroyed()) continue;
+        if (!renderer->IsLive()) {
+            renderer->seenLastFrame = false;
+            continue;
+        }
+        GameObject* object = renderer->gameObject();
+        const uint32_t layerBit = 1u << object->layer();
+        bool seen = false;
+        // Bounds only for a layer some camera draws.
+        if (seenLayers & layerBit) {
             const Bounds bounds = renderer->WorldBounds();
-            const uint32_t layerBit = 1u << object->layer();
-            for (const auto& [planes, mask] : views)
-                if ((mask & layerBit) && BoxInside(planes, bounds)) {
+            for (const View& view : views_)
+                if ((view.mask & layerBit) && BoxInside(view.planes, bounds)) {
                     seen = true;
                     break;
                 }
-            if (seen && !renderer->seenLastFrame) newlySeen.push_back(object);
-            renderer->seenLastFrame = seen;
         }
+        if (seen && !renderer->seenLastFrame) newlySeen_.push_back(object);
+        renderer->seenLastFrame = seen;
     }
-    for (GameObject* object : newlySeen) {
+    if (newlySeen_.empty()) return;
+    // Objects are freed only in the destruction phase, so the pointers hold through this pass.
+    const std::vector<GameObject*> objects = newlySeen_;
+    for (GameObject* object : objects) {
         std::vector<Component*> components;
         for (const auto& c : object->components()) components.push_back(c.get());
         for (Component* c : components) c->OnBecameVisible();

@@ -2,9 +2,16 @@
 
 #include "engine/core/EngineModule.h"
 
+#include <glm/glm.hpp>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class Engine;
+class GameObject;
 
 // Headless "became visible": in the render phase, a mesh renderer that passes from unseen to seen
 // by any enabled camera (view-frustum test against its world bounds, camera culling mask against
@@ -15,8 +22,16 @@ public:
     void OnAdded(Engine& engine) override { engine_ = &engine; }
     void OnRender() override;
 
+    using Planes = std::array<glm::vec4, 6>;
+
 private:
+    struct View {
+        Planes planes;
+        uint32_t mask = 0;
+    };
     Engine* engine_ = nullptr;
+    std::vector<View> views_;
+    std::vector<GameObject*> newlySeen_;
 };
 
 // Registers Camera, MeshRenderer, Light, RenderSettings and their enums.
