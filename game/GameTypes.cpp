@@ -190,6 +190,21 @@
 #include "game/environment/windMillFanControl.h"
 // end environment
 
+// cameras and sprint
+#include "game/player/CameraMovement.h"
+#include "game/player/CameraOrbit.h"
+#include "game/player/DiableSecondaryCam.h"
+#include "game/player/Gravity.h"
+#include "game/player/LevelBoundedArea.h"
+#include "game/player/MouseLook2.h"
+#include "game/player/RemoveBoundary.h"
+#include "game/player/SecondaryCam.h"
+#include "game/player/SimpleMovement.h"
+#include "game/player/Sprint.h"
+#include "game/player/StopCAM.h"
+#include "game/player/TurnOnCamera.h"
+// end cameras and sprint
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -386,6 +401,22 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<windMillFanControl>("windMillFanControl");
     registry.Add<BurningEffect>("BurningEffect");  // after its base EnemyInteraction
     // end environment
+
+    // cameras and sprint
+    MouseLook2::RegisterEnums(registry);
+    registry.Add<CameraMovement>("CameraMovement");
+    registry.Add<CameraOrbit>("CameraOrbit");
+    registry.Add<DiableSecondaryCam>("DiableSecondaryCam");
+    registry.Add<Gravity>("Gravity");
+    registry.Add<LevelBoundedArea>("LevelBoundedArea");
+    registry.Add<MouseLook2>("MouseLook2");
+    registry.Add<RemoveBoundary>("RemoveBoundary");
+    registry.Add<SecondaryCam>("SecondaryCam");
+    registry.Add<SimpleMovement>("SimpleMovement");
+    registry.Add<Sprint>("Sprint");
+    registry.Add<StopCAM>("StopCAM");
+    registry.Add<TurnOnCamera>("TurnOnCamera");
+    // end cameras and sprint
 }
 
 }  // namespace game
