@@ -205,6 +205,10 @@
 #include "game/player/TurnOnCamera.h"
 // end cameras and sprint
 
+// radar
+#include "game/ui/hud/Radar.h"
+// end radar
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -417,6 +421,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<StopCAM>("StopCAM");
     registry.Add<TurnOnCamera>("TurnOnCamera");
     // end cameras and sprint
+
+    // radar
+    Radar::RegisterEnums(registry);
+    registry.Add<Radar>("Radar");
+    // end radar
 }
 
 }  // namespace game
