@@ -209,6 +209,18 @@
 #include "game/ui/hud/Radar.h"
 // end radar
 
+// throwables
+#include "game/interaction/CheckFoodBoxes.h"
+#include "game/interaction/DetectPinObject.h"
+#include "game/interaction/DropScript.h"
+#include "game/interaction/LightInteraction.h"
+#include "game/interaction/PlaceFoodBox.h"
+#include "game/interaction/Stone.h"
+#include "game/interaction/SwitchOnOff.h"
+#include "game/interaction/ThrowFoodBox.h"
+#include "game/interaction/ThrowStoneToObject.h"
+// end throwables
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -426,6 +438,18 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     Radar::RegisterEnums(registry);
     registry.Add<Radar>("Radar");
     // end radar
+
+    // throwables
+    registry.Add<CheckFoodBoxes>("CheckFoodBoxes");
+    registry.Add<DetectPinObject>("DetectPinObject");
+    registry.Add<DropScript>("DropScript");
+    registry.Add<PlaceFoodBox>("PlaceFoodBox");
+    registry.Add<Stone>("Stone");
+    registry.Add<SwitchOnOff>("SwitchOnOff");
+    registry.Add<ThrowFoodBox>("ThrowFoodBox");
+    registry.Add<ThrowStoneToObject>("ThrowStoneToObject");
+    registry.Add<LightInteraction>("LightInteraction");  // after its base Collectable
+    // end throwables
 }
 
 }  // namespace game
