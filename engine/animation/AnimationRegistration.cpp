@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ProceduralGait.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
                                                                 {"UnscaledTime", static_cast<int>(AnimatorUpdateMode::UnscaledTime)}});
     registry.Add<Animator>("Animator");
     registry.Add<Animation>("Animation");
+    registry.Add<ProceduralGait>("ProceduralGait");
 }
 
 }  // namespace engine

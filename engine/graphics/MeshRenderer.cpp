@@ -14,7 +14,8 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& type) {
         .PathField("texture", &MeshRenderer::texture)
         .Field("sharedMaterial", &MeshRenderer::sharedMaterial)
         .Field("castShadows", &MeshRenderer::castShadows)
-        .Field("textureTiling", &MeshRenderer::textureTiling);
+        .Field("textureTiling", &MeshRenderer::textureTiling)
+        .Field("fog", &MeshRenderer::fog);
 }
 
 MaterialData MeshRenderer::material() const { return MaterialData{color, emissive, texture, floats_}; }

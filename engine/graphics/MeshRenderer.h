@@ -44,6 +44,7 @@ public:
     std::string sharedMaterial;  // objects naming the same shared material change colour together
     bool castShadows = true;
     float textureTiling = 0.0f;  // above 0: the texture repeats every this many metres in world space
+    bool fog = true;             // false: distance fog does not cover it (the moon in the sky)
 
     static void Reflect(TypeBuilder<MeshRenderer>& type);
 

@@ -21,6 +21,8 @@ enum class ModelFit { Stretch = 0, Contain = 1 };
 // It only draws: colliders, physics and navigation never see the model. While the model is
 // available, the stand-in MeshRenderers on this object (and, with hideStandIns, on its
 // children) are not drawn; without the model cache they are, and the game looks as before.
+// A renderer whose box is empty draws nothing and only hides its stand-ins (a prop whose look
+// comes from another object's model).
 //
 // The limb fields drive a simple procedural walk of character models (ProceduralGait writes
 // them): legs and arms swing by `limbSwing` (0 = still, 1 = a full stride) at `limbPhase`

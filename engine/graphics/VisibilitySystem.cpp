@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/IndoorVolume.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LightFlicker.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -95,6 +96,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<RenderSettings>("RenderSettings");
     registry.AddEnum<ModelFit>("ModelFit", {{"Stretch", 0}, {"Contain", 1}});
     registry.Add<ModelRenderer>("ModelRenderer");
+    registry.Add<IndoorVolume>("IndoorVolume");
     registry.Add<TimeOfDaySky>("TimeOfDaySky");
     registry.Add<LightFlicker>("LightFlicker");
 }

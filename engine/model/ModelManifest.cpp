@@ -71,13 +71,29 @@ std::optional<ModelManifest> ModelManifest::Parse(const std::string& text, const
     }
     if (root.contains("props")) {
         if (!root["props"].is_object()) return fail("'props' must be an object of props by object name");
-        for (const auto& [object, entry] : root["props"].items()) {
-            if (!entry.is_object() || !entry.contains("model") || !entry["model"].is_string()) {
-                return fail("prop '" + object + "' names no 'model'");
+        for (const auto& [object, value] : root["props"].items()) {
+            const json entries = value.is_array() ? value : json::array({value});
+            for (const json& entry : entries) {
+                std::vector<std::string> names;
+                if (entry.is_object() && entry.contains("hides") && entry["hides"].is_string()) {
+                    names.push_back(entry["hides"].get<std::string>());
+                } else if (entry.is_object() && entry.contains("model") && entry["model"].is_string()) {
+                    names.push_back(entry["model"].get<std::string>());
+                } else if (entry.is_object() && entry.contains("model") && entry["model"].is_array()) {
+                    for (const json& m : entry["model"]) {
+                        if (!m.is_string()) return fail("prop '" + object + "' lists a model that is not a name");
+                        names.push_back(m.get<std::string>());
+                    }
+                } else {
+                    return fail("prop '" + object + "' names no 'model'");
+                }
+                for (const std::string& model : names) {
+                    if (manifest.Find(model) == nullptr) {
+                        return fail("prop '" + object + "' names model '" + model + "', which the manifest has not");
+                    }
+                    manifest.props[object].push_back(model);
+                }
             }
-            const std::string model = entry["model"].get<std::string>();
-            if (manifest.Find(model) == nullptr) return fail("prop '" + object + "' names model '" + model + "', which the manifest has not");
-            manifest.props[object] = model;
         }
     }
     return manifest;

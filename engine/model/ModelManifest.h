@@ -13,10 +13,10 @@ namespace engine {
 //    "textureSize": 256, "maxTriangles": 6000,    defaults for every model
 //    "models": {"fridge": {"catalog": "Scopia.sh3f", "id": "fridge",
 //                          "maxTriangles": 2000, "textureSize": 128}, ...},
-//    "props": {"Fridge": {"model": "fridge", "yaw": 90, "fit": "Stretch"}, ...}}
+//    "props": {"Fridge": {"model": "fridge", "yaw": 90}, "Counter": [{"model": [...]}, ...], ...}}
 //
-// `props` is read by the content generators (they dress scene objects of those names with a
-// ModelRenderer); the importer only checks that each names a model of the manifest.
+// `props` is read by the content generators (tools/house/looks.py dresses scene objects of those
+// names with ModelRenderers); the importer only checks that each names models of the manifest.
 struct ManifestModel {
     std::string name;
     std::string catalog;
@@ -30,7 +30,7 @@ struct ModelManifest {
     int textureSize = 256;
     int maxTriangles = 6000;
     std::vector<ManifestModel> models;        // in name order
-    std::map<std::string, std::string> props;  // object name -> model name
+    std::map<std::string, std::vector<std::string>> props;  // object name -> the models dressing it
 
     // Parses the manifest text; nullopt with `error` naming `source` and the entry at fault.
     [[nodiscard]] static std::optional<ModelManifest> Parse(const std::string& text, const std::string& source,

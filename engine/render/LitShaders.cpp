@@ -40,16 +40,35 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProj;
+uniform int u_indoorCount;
+uniform vec3 u_indoorMin[8];
+uniform vec3 u_indoorMax[8];
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
+out float v_outdoors;
 )" HH_BEND_LIMBS R"(
+// 0 inside an indoor box (no sky light), 1 outside; faces lie wholly on one side of a wall, so
+// interpolating it between vertices is exact where it matters.
+float Outdoors(vec3 w) {
+    for (int i = 0; i < 8; ++i) {
+        if (i >= u_indoorCount) {
+            break;
+        }
+        if (all(greaterThan(w, u_indoorMin[i])) && all(lessThan(w, u_indoorMax[i]))) {
+            return 0.0;
+        }
+    }
+    return 1.0;
+}
+
 void main() {
     vec3 p = a_position;
     vec3 n = a_normal;
     BendLimbs(p, n);
     vec4 world = u_model * vec4(p, 1.0);
     v_worldPos = world.xyz;
+    v_outdoors = Outdoors(world.xyz);
     v_normal = u_normalMatrix * n;
     v_uv = a_uv;
     gl_Position = u_viewProj * world;
@@ -62,7 +81,7 @@ void main() {
 // the cosine of a spot's half angle. u_shadowLight0/1 are the slots of the lights whose shadow
 // maps are bound (-1: none).
 const char* const kLitFragmentShader = R"(
-#define MAX_LIGHTS 8
+#define MAX_LIGHTS 4
 in vec3 v_worldPos;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -91,9 +110,10 @@ uniform highp sampler2DShadow u_shadowMap1;
 uniform int u_fogMode;
 uniform vec3 u_fogColor;
 uniform vec3 u_fogParams;
+in float v_outdoors;
 out vec4 fragColor;
 
-// 1 = lit, 0 = in shadow; four taps of the hardware-filtered comparison. params: x = texel
+// 1 = lit, 0 = in shadow; two taps of the hardware-filtered comparison. params: x = texel
 // size, y = normal offset in metres, z = depth bias.
 float Shadow(highp sampler2DShadow map, mat4 m, vec3 params, vec3 n) {
     vec4 p = m * vec4(v_worldPos + n * params.y, 1.0);
@@ -101,13 +121,11 @@ float Shadow(highp sampler2DShadow map, mat4 m, vec3 params, vec3 n) {
     if (p.w <= 0.0 || q.z >= 1.0 || q.x <= 0.0 || q.y <= 0.0 || q.x >= 1.0 || q.y >= 1.0) {
         return 1.0;
     }
-    float t = params.x * 0.75;
+    float t = params.x * 0.6;
     float z = q.z - params.z;
-    float s = texture(map, vec3(q.xy + vec2(-t, -t), z));
+    float s = texture(map, vec3(q.xy + vec2(-t, t), z));
     s += texture(map, vec3(q.xy + vec2(t, -t), z));
-    s += texture(map, vec3(q.xy + vec2(-t, t), z));
-    s += texture(map, vec3(q.xy + vec2(t, t), z));
-    return s * 0.25;
+    return s * 0.5;
 }
 
 void main() {
@@ -139,7 +157,11 @@ void main() {
         vec3 l;
         float attenuation = 1.0;
         if (u_lightPosition[i].w < 0.5) {
+            if (v_outdoors < 0.01) {
+                continue;
+            }
             l = -u_lightDirection[i].xyz;
+            attenuation = v_outdoors;
         } else {
             vec3 d = u_lightPosition[i].xyz - v_worldPos;
             float dist = length(d);
@@ -162,7 +184,8 @@ void main() {
         }
         vec3 radiance = u_lightColor[i].rgb * attenuation;
         diffuse += radiance * ndl;
-        if (ndl > 0.0) {
+        // Highlights from the two strongest lights only: the rest add little but cost much.
+        if (i < 2 && ndl > 0.0) {
             vec3 h = normalize(l + v);
             specular += radiance * pow(max(dot(n, h), 0.0), 32.0) * 0.08;
         }

@@ -32,6 +32,8 @@ struct Material {
     // plane the surface faces most (walls, floors and ceilings of any size tile evenly); the
     // mesh's own uvs and textureScale/Offset are ignored.
     float worldTiling = 0.0f;
+    // False: distance fog leaves the surface alone (the moon, far lights in the sky).
+    bool fog = true;
 
     void SetFloat(std::string_view name, float value);
     // The named value, or `fallback` when the material has none by that name.

@@ -97,8 +97,17 @@ struct MeshDrawItem {
 // Of the lights with `shadows`, the first directional one and the spot nearest the first camera
 // that draws (while that camera is inside its range) get shadow maps (see ChooseShadowViews).
 struct RenderFrame {
-    static constexpr int kMaxLights = 8;   // lights that light one item
+    static constexpr int kMaxLights = 4;   // lights that light one item
     static constexpr int kMaxShadows = 2;  // shadow maps: one directional light and one spot
+    static constexpr int kMaxIndoors = 8;  // indoor boxes past this many are ignored
+
+    // World boxes that directional lights do not reach (min, max corners); no directional
+    // shadow map is drawn while the first camera is inside one.
+    struct Box {
+        glm::vec3 min{0.0f};
+        glm::vec3 max{0.0f};
+    };
+    std::vector<Box> indoors;
 
     std::vector<RenderCamera> cameras;
     std::vector<RenderLight> lights;

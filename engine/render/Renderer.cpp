@@ -58,13 +58,13 @@ struct LitUniforms {
     int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
     std::array<int, RenderFrame::kMaxShadows> shadowLight{-1, -1}, shadowMatrix{-1, -1}, shadowParams{-1, -1};
     int fogMode = -1, fogColor = -1, fogParams = -1;
+    int indoorCount = -1, indoorMin = -1, indoorMax = -1;
 };
 
 struct DepthUniforms {
     int model = -1, viewProj = -1, limbs = -1, limbFrame = -1;
 };
 
-constexpr int kShadowMapSize = 1024;
 // Texture units: 0 the surface texture, then one per shadow map.
 constexpr int kShadowUnit = 1;
 
@@ -133,6 +133,8 @@ struct Renderer::Impl {
     std::vector<ShadowView> shadowViews;
     LightSelection::Slots sentSlots{};
     int sentCount = -1;
+    int frameFogMode = 0;
+    int sentFogMode = -1;
     UiRenderer ui;
     std::array<GpuMesh, kPrimitiveKindCount> primitives{};
     std::unordered_map<MeshId, GpuMesh> meshes;
@@ -248,6 +250,15 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
     }
     lightSelection.Reset(frame.lights);
     sentCount = -1;
+    std::array<glm::vec3, RenderFrame::kMaxIndoors> indoorMin{}, indoorMax{};
+    const int indoorCount = static_cast<int>(std::min<std::size_t>(frame.indoors.size(), RenderFrame::kMaxIndoors));
+    for (int i = 0; i < indoorCount; ++i) {
+        indoorMin[static_cast<std::size_t>(i)] = frame.indoors[static_cast<std::size_t>(i)].min;
+        indoorMax[static_cast<std::size_t>(i)] = frame.indoors[static_cast<std::size_t>(i)].max;
+    }
+    glUniform1i(uniforms.indoorCount, indoorCount);
+    glUniform3fv(uniforms.indoorMin, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMin[0]));
+    glUniform3fv(uniforms.indoorMax, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMax[0]));
     glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ToLinear(frame.ambient)));
     int fogMode = 0;
     if (frame.fog.mode == RenderFog::Mode::Linear) {
@@ -255,7 +266,8 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
     } else if (frame.fog.mode == RenderFog::Mode::Exponential) {
         fogMode = 2;
     }
-    glUniform1i(uniforms.fogMode, fogMode);
+    frameFogMode = fogMode;
+    sentFogMode = -1;
     glUniform3fv(uniforms.fogColor, 1, glm::value_ptr(ToLinear(frame.fog.color)));
     glUniform3f(uniforms.fogParams, frame.fog.start, frame.fog.end, frame.fog.density);
 }
@@ -295,7 +307,7 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
     if (shadowsBroken) {
         return;
     }
-    shadowViews = ChooseShadowViews(frame, kShadowMapSize);
+    shadowViews = ChooseShadowViews(frame);
     if (shadowViews.empty()) {
         return;
     }
@@ -308,7 +320,7 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
     glPolygonOffset(1.5f, 2.0f);
     for (std::size_t m = 0; m < shadowViews.size(); ++m) {
         ShadowMap& map = shadowMaps[m];
-        if (!map.IsReady() && !map.Create(kShadowMapSize)) {
+        if ((!map.IsReady() || map.size() != shadowViews[m].size) && !map.Create(shadowViews[m].size)) {
             shadowsBroken = true;
             shadowViews.clear();
             break;
@@ -359,7 +371,7 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
             const ShadowView& v = shadowViews[m];
             const glm::mat4 toTexture = kClipToTexture * v.viewProj;
             glUniformMatrix4fv(uniforms.shadowMatrix[m], 1, GL_FALSE, glm::value_ptr(toTexture));
-            glUniform3f(uniforms.shadowParams[m], 1.0f / static_cast<float>(kShadowMapSize), v.normalOffset, v.bias);
+            glUniform3f(uniforms.shadowParams[m], 1.0f / static_cast<float>(v.size), v.normalOffset, v.bias);
         }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -368,6 +380,11 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
 void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius) {
     const Material& m = item.material;
     SetItemLights(centre, radius);
+    const int fogMode = m.fog ? frameFogMode : 0;
+    if (fogMode != sentFogMode) {
+        glUniform1i(uniforms.fogMode, fogMode);
+        sentFogMode = fogMode;
+    }
     glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const MeshDrawItem::Limbs& l = item.limbs;
     glUniform4f(uniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
@@ -450,6 +467,8 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
         float radius;
     };
     std::vector<Blended> blended;
+    std::vector<Blended> opaque;
+    opaque.reserve(frame.items.size());
     for (std::size_t i = 0; i < frame.items.size(); ++i) {
         const MeshDrawItem& item = frame.items[i];
         if (item.layer < 0 || item.layer > 31 || (camera.cullingMask & (1u << item.layer)) == 0) {
@@ -466,11 +485,16 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
             continue;
         }
         stats.itemSeen[i] = true;
-        if (item.material.color.a < 1.0f) {
-            blended.push_back({i, mesh, glm::length(centre - cameraPos), centre, mesh->radius * scale});
-            continue;
-        }
-        DrawItem(item, *mesh, centre, mesh->radius * scale);
+        const Blended entry{i, mesh, glm::length(centre - cameraPos), centre, mesh->radius * scale};
+        (item.material.color.a < 1.0f ? blended : opaque).push_back(entry);
+    }
+    // Near to far, so that what is hidden fails the depth test before it is shaded (a software
+    // rasteriser pays for every shaded pixel).
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Blended& a, const Blended& b) {
+        return a.distance < b.distance;
+    });
+    for (const Blended& entry : opaque) {
+        DrawItem(frame.items[entry.index], *entry.mesh, entry.centre, entry.radius);
     }
     if (!blended.empty()) {
         std::stable_sort(blended.begin(), blended.end(),
@@ -520,6 +544,9 @@ bool Renderer::Initialize(const RendererOptions& options) {
     u.limbs = p.Uniform("u_limbs");
     u.limbFrame = p.Uniform("u_limbFrame");
     u.worldTiling = p.Uniform("u_worldTiling");
+    u.indoorCount = p.Uniform("u_indoorCount");
+    u.indoorMin = p.Uniform("u_indoorMin");
+    u.indoorMax = p.Uniform("u_indoorMax");
     for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {
         const std::string k = std::to_string(m);
         u.shadowLight[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowLight" + k).c_str());

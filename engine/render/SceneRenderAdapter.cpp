@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/IndoorVolume.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
@@ -264,6 +265,15 @@ void SceneRenderAdapter::AddLights() {
         out.shadows = light->shadows;
         frame_.lights.push_back(out);
     }
+    for (IndoorVolume* volume : engine_->scene().FindObjectsOfType<IndoorVolume>()) {
+        if (!volume->IsLive()) {
+            continue;
+        }
+        const glm::mat4 m = volume->transform().LocalToWorldMatrix();
+        const glm::vec3 a = glm::vec3(m * glm::vec4(volume->center - volume->size * 0.5f, 1.0f));
+        const glm::vec3 b = glm::vec3(m * glm::vec4(volume->center + volume->size * 0.5f, 1.0f));
+        frame_.indoors.push_back({glm::min(a, b), glm::max(a, b)});
+    }
 }
 
 void SceneRenderAdapter::AddSettings() {
@@ -318,6 +328,9 @@ void SceneRenderAdapter::AddMeshes() {
 }
 
 void SceneRenderAdapter::AddModel(const ModelRenderer& renderer, const ModelLibrary::Model& model) {
+    if (renderer.size.x <= 0.0f || renderer.size.y <= 0.0f || renderer.size.z <= 0.0f) {
+        return;  // an empty box only hides the stand-ins
+    }
     const GameObject& object = *renderer.gameObject();
     const ModelAsset& asset = *model.asset;
     const glm::mat4 world = object.transform().LocalToWorldMatrix() * ModelFitMatrix(renderer, asset.boundsMin, asset.boundsMax);
@@ -368,6 +381,7 @@ Material SceneRenderAdapter::MaterialOf(const MeshRenderer& renderer) {
         material.texture = TextureNamed(TextureUse::Mesh, data.texture, renderer.gameObject()->Path() + " MeshRenderer");
     }
     material.worldTiling = std::max(0.0f, renderer.textureTiling);
+    material.fog = renderer.fog;
     return material;
 }
 

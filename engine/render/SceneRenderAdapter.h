@@ -42,7 +42,8 @@ struct TextureUploads {
 //   mask; clear flags SolidColor (and Skybox, which has no sky: it clears to the background
 //   colour) clear colour and depth, DepthOnly draws over what earlier cameras drew, Nothing
 //   clears nothing;
-// - every live Light at its object's world position, shining along the object's forward axis;
+// - every live Light at its object's world position, shining along the object's forward axis,
+//   and every live IndoorVolume's world box;
 // - the first live RenderSettings' ambient colour and fog (none: the RenderFrame defaults, no fog);
 // - every live ModelRenderer whose model the model cache has: a draw item per part of the model,
 //   fitted into the renderer's box (ModelFitMatrix), its colours multiplied by the renderer's;

@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -35,10 +36,11 @@ const RenderCamera* FirstCamera(const RenderFrame& frame) {
 
 }  // namespace
 
-std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int mapSize, float directionalReach) {
+std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int directionalSize, int spotSize,
+                                          float directionalReach) {
     std::vector<ShadowView> views;
     const RenderCamera* camera = FirstCamera(frame);
-    if (camera == nullptr || mapSize <= 0) return views;
+    if (camera == nullptr || directionalSize <= 0 || spotSize <= 0) return views;
     const glm::vec3 eye = camera->position;
 
     int directional = -1;
@@ -57,14 +59,18 @@ std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int mapSize,
             }
         }
     }
-    if (directional >= 0) {
+    bool indoors = false;
+    for (const RenderFrame::Box& box : frame.indoors) {
+        if (glm::all(glm::greaterThan(eye, box.min)) && glm::all(glm::lessThan(eye, box.max))) indoors = true;
+    }
+    if (directional >= 0 && !indoors) {
         const RenderLight& l = frame.lights[static_cast<std::size_t>(directional)];
         const glm::vec3 dir = Unit(l.direction);
         const float reach = std::max(directionalReach, 1.0f);
         const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), dir, UpFor(dir));
         // Snap the camera's place in light space to whole texels.
         glm::vec3 centre = glm::vec3(view * glm::vec4(eye, 1.0f));
-        const float texel = 2.0f * reach / static_cast<float>(mapSize);
+        const float texel = 2.0f * reach / static_cast<float>(directionalSize);
         centre.x = std::floor(centre.x / texel) * texel;
         centre.y = std::floor(centre.y / texel) * texel;
         const float depth = reach * 4.0f;
@@ -73,6 +79,7 @@ std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int mapSize,
                                                 -centre.z - depth, -centre.z + depth);
         ShadowView v;
         v.light = directional;
+        v.size = directionalSize;
         v.viewProj = projection * view;
         v.normalOffset = texel * 1.5f;
         v.bias = 0.0008f;
@@ -85,10 +92,11 @@ std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int mapSize,
         const float nearPlane = std::max(0.05f, l.range * 0.01f);
         ShadowView v;
         v.light = spot;
+        v.size = spotSize;
         v.viewProj = glm::perspective(glm::radians(fov), 1.0f, nearPlane, l.range) *
                      glm::lookAt(l.position, l.position + dir, UpFor(dir));
-        v.normalOffset = 0.04f;
-        v.bias = 0.0004f;
+        v.normalOffset = 0.05f;
+        v.bias = 0.0006f;
         views.push_back(v);
     }
     if (views.size() > static_cast<std::size_t>(RenderFrame::kMaxShadows)) views.resize(RenderFrame::kMaxShadows);

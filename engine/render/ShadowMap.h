@@ -12,17 +12,19 @@ namespace engine {
 // sampling tweaks that fit it.
 struct ShadowView {
     int light = -1;             // index into the frame's lights
+    int size = 1024;            // texels per side of its map
     glm::mat4 viewProj{1.0f};
     float normalOffset = 0.03f; // metres the receiver is pushed along its normal before the test
     float bias = 0.0015f;       // depth bias in the map's 0..1 depth
 };
 
-// The shadow views of a frame: the first directional light with shadows (its map covers a box
-// of `directionalReach` metres around the first camera, snapped to its texels so the edges do
-// not crawl as the camera moves), and the spot light with shadows nearest that camera among
-// those whose range holds it. At most RenderFrame::kMaxShadows.
-[[nodiscard]] std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int mapSize,
-                                                        float directionalReach = 24.0f);
+// The shadow views of a frame: the first directional light with shadows while the first camera
+// is outside every indoor box (its map covers a box of `directionalReach` metres around the
+// camera, snapped to its texels so the edges do not crawl as the camera moves), and the spot
+// light with shadows nearest that camera among those whose range holds it. At most
+// RenderFrame::kMaxShadows.
+[[nodiscard]] std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int directionalSize = 1024,
+                                                        int spotSize = 512, float directionalReach = 24.0f);
 
 // A depth texture and the framebuffer that renders into it. Needs a current GL context.
 class ShadowMap {

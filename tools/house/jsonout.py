@@ -30,5 +30,7 @@ def dumps(data):
 
 
 def write(path, data):
+    import looks  # noqa: E402  (looks reads REPO_ROOT from here)
+    looks.dress(data)
     with open(path, "w", encoding="utf-8") as out:
         out.write(dumps(data))

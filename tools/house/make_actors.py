@@ -60,7 +60,9 @@ def enemy():
              "children": [{"id": "eyes", "name": "pointForRaycast", "transform": {"position": [0, 1.3, 0]}}]}
     # The visible model: the patrol's and the animation controller's "Obj", animated in place.
     model = {"id": "model", "name": "Obj", "layer": "Enemy",
-             "components": [{"type": "Animator", "controller": "EnemyController"}],
+             "components": [{"type": "Animator", "controller": "EnemyController"},
+                            # limbs of the drawn model: a stride per 1.1 m, arms up to scream
+                            {"type": "ProceduralGait", "strideLength": 1.1}],
              "children": [simple, ghost, die]}
     alert = {"id": "alert", "name": "alert", "tag": "alert", "layer": "Enemy",
              "components": [{"type": "AlertComponent", "chaseSound": "@chase-sound",

@@ -13,6 +13,7 @@ Run from the repository root:  python3 tools/house/make_all.py (it runs every ge
 
 import math
 
+import looks
 from jsonout import content_path, write
 
 WALL = 0.2
@@ -75,7 +76,7 @@ def box(name, lo, hi, colour, solid=True, layer="House", rotation=None, centre=N
         size = [b - a for a, b in zip(lo, hi)]
     obj = {"name": unique(name), "layer": layer,
            "transform": {"position": r3(centre), "scale": r3(size)},
-           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}
+           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour), **looks.surface(colour)}]}
     if rotation is not None:
         obj["transform"]["rotation"] = r3(rotation)
     if solid:
@@ -354,7 +355,8 @@ def leaf(ident, name, hinge_x, length, height, colour, towards_plus_x=True):
             "children": [{"name": "Panel", "layer": "House",
                           "transform": {"position": [sign * length / 2, height / 2, 0],
                                         "scale": [length, height, LEAF_T]},
-                          "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}]}
+                          "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour),
+                                          **looks.surface(colour)}]}]}
 
 
 def door_object(ident, name, centre, width, into, double=False, key=False, height=2.15, colour="wood",

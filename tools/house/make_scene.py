@@ -28,13 +28,27 @@ HIDING_SPOTS = [
     ("HP13", "BackGardenHedge", (-9.5, 1.5, 20.0), (-10.8, 1.4, 20.5)),
 ]
 
+# Every room has a lamp of its own so that it reads from its doorway (the renderer lights each
+# surface with the lights that reach it). The two hall lamps are spots straight down that cast
+# shadows: the kid's shadow runs ahead of him along the spine of the house.
 INTERIOR_LIGHTS = [
-    ("HallLightSouth", (0, 2.7, -4), (1.0, 0.82, 0.6), 1.1),
-    ("HallLightNorth", (0, 2.7, 7), (1.0, 0.82, 0.6), 1.1),
-    ("KitchenLight", (-6, 2.7, -6), (0.95, 0.9, 0.75), 1.0),
-    ("TVRoomLight", (7, 2.6, -5), (0.6, 0.7, 1.0), 0.9),
-    ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 0.9),
-    ("BasementLight", (-6, -0.6, 1), (0.8, 0.85, 0.7), 0.8),
+    ("HallLightSouth", (0, 2.85, -4), (1.0, 0.82, 0.6), 1.3, 9, {"lightType": "Spot", "spotAngle": 130, "shadows": True}),
+    ("HallLightNorth", (0, 2.85, 6), (1.0, 0.82, 0.6), 1.3, 9, {"lightType": "Spot", "spotAngle": 130, "shadows": True}),
+    ("CorridorLightWest", (-6, 2.7, 12), (1.0, 0.8, 0.6), 0.8, 7),
+    ("CorridorLightEast", (6, 2.7, 12), (1.0, 0.8, 0.6), 0.8, 7),
+    ("KitchenLight", (-6, 2.7, -6), (0.95, 0.92, 0.8), 1.1, 8),
+    ("DiningLight", (-6, 2.4, 1), (1.0, 0.78, 0.55), 1.0, 8),
+    ("ClosetLight", (-3.3, 2.7, 8), (1.0, 0.85, 0.65), 0.7, 5),
+    ("PlayroomLight", (-8, 2.7, 8), (1.0, 0.72, 0.78), 0.9, 7),
+    ("TVRoomLight", (6.5, 2.6, -5), (0.75, 0.8, 1.0), 1.0, 8),
+    ("TVGlow", (10.2, 1.2, -6.5), (0.45, 0.6, 1.0), 0.7, 4.5),
+    ("KeyRoomLight", (3.8, 2.6, 2), (1.0, 0.62, 0.45), 0.9, 6),
+    ("BathroomLight", (8.5, 2.7, 2), (0.85, 0.95, 1.0), 1.0, 6),
+    ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 1.0, 8),
+    ("GarageLight", (15, 2.8, -4), (0.88, 0.95, 1.0), 1.0, 10),
+    ("StairwellLight", (-12, 1.6, -5), (1.0, 0.8, 0.6), 0.7, 6),
+    ("BasementLight", (-6, -0.6, 1), (0.8, 0.85, 0.7), 0.8, 9),
+    ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 0.6, 6),
 ]
 
 OUTDOOR_LIGHTS = [
@@ -45,24 +59,27 @@ OUTDOOR_LIGHTS = [
 ]
 
 
-def light(name, at, colour, intensity, reach=9):
-    return {"name": name, "transform": {"position": list(at)},
-            "components": [{"type": "Light", "color": [*colour, 1], "intensity": intensity,
-                            "range": reach}]}
+def light(name, at, colour, intensity, reach=9, extra=None):
+    """A point light, or with `extra` {"lightType": "Spot", ...} a spot shining straight down."""
+    obj = {"name": name, "transform": {"position": list(at)},
+           "components": [{"type": "Light", "color": [*colour, 1], "intensity": intensity,
+                           "range": reach, **(extra or {})}]}
+    if extra and extra.get("lightType") == "Spot":
+        obj["transform"]["rotation"] = [90, 0, 0]
+    return obj
 
 
 def environment():
-    # The renderer uses the first eight live lights in scene order: the moon, then the
-    # interior (hidden with the inner house in levels 1-2), then the outdoor lamps.
+    # Night: a dim blue ambient, fog, and the moon low in the south-west casting shadows (the
+    # roof and ceilings keep its light out of the house; outside, the kid's moon shadow shows
+    # past the hedges).
     return {"id": "environment", "name": "Environment",
             "components": [{"type": "RenderSettings", "ambient": [0.2, 0.22, 0.3, 1], "fog": "Linear",
                             "fogColor": [0.04, 0.05, 0.08, 1], "fogStart": 8, "fogEnd": 45}],
             "children": [
-                # A point light far up stands in for the moon: the light component's own "type"
-                # field cannot be written from a scene file (it is the component's type key).
-                {"id": "moon", "name": "Moon", "transform": {"position": [-30, 60, -45]},
-                 "components": [{"type": "Light", "color": [0.55, 0.62, 0.85, 1], "intensity": 0.6,
-                                 "range": 160}]}]}
+                {"id": "moon", "name": "Moon", "transform": {"position": [-30, 60, -45], "rotation": [38, 32, 0]},
+                 "components": [{"type": "Light", "lightType": "Directional", "color": [0.55, 0.62, 0.85, 1],
+                                 "intensity": 0.8, "shadows": True}]}]}
 
 
 def hiding_spot(ident, name, centre, hide_at):

@@ -55,11 +55,13 @@ TEST(LightSelection, EachItemGetsTheLightsThatReachItStrongestFirst) {
     const std::vector<int> ahead = Selected(selection, {0, 1.5f, -8}, 0.5f);
     EXPECT_NE(std::find(ahead.begin(), ahead.end(), 4), ahead.end());
 
-    // Past eight reaching lights the weakest ones drop out.
+    // Past RenderFrame::kMaxLights reaching lights the weakest ones drop out.
     std::vector<RenderLight> many;
     for (int i = 0; i < 12; ++i) many.push_back(Point({0, 2, 0}, 10, 1.0f + static_cast<float>(i)));
     selection.Reset(many);
-    EXPECT_EQ(Selected(selection, {0, 0, 0}, 1), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4}));
+    std::vector<int> strongest;
+    for (int i = 0; i < RenderFrame::kMaxLights; ++i) strongest.push_back(11 - i);
+    EXPECT_EQ(Selected(selection, {0, 0, 0}, 1), strongest);
 }
 
 TEST(ShadowViews, TheSunAndTheNearestSpotHoldingTheCameraCastShadows) {
@@ -98,6 +100,13 @@ TEST(ShadowViews, TheSunAndTheNearestSpotHoldingTheCameraCastShadows) {
     const std::vector<ShadowView> outside = ChooseShadowViews(frame, 1024);
     ASSERT_EQ(outside.size(), 1u);
     EXPECT_EQ(outside[0].light, 2);
+
+    // Indoors the sun casts no shadow map; the hall spot still does.
+    frame.cameras[0].position = {0, 1.6f, 0};
+    frame.indoors.push_back({{-5, -1, -5}, {5, 3, 5}});
+    const std::vector<ShadowView> inside = ChooseShadowViews(frame, 1024);
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(inside[0].light, 3);
 }
 
 }  // namespace
