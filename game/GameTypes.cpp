@@ -221,6 +221,15 @@
 #include "game/interaction/ThrowStoneToObject.h"
 // end throwables
 
+// settings
+#include "game/settings/KeyRow.h"
+#include "game/settings/LanguageRow.h"
+#include "game/settings/SettingRow.h"
+#include "game/settings/SettingsPanel.h"
+#include "game/ui/hud/Captions.h"
+#include "game/ui/hud/OnScreenControls.h"
+// end settings
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -450,6 +459,15 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<ThrowStoneToObject>("ThrowStoneToObject");
     registry.Add<LightInteraction>("LightInteraction");  // after its base Collectable
     // end throwables
+
+    // settings
+    registry.Add<SettingsPanel>("SettingsPanel");
+    registry.Add<SettingRow>("SettingRow");
+    registry.Add<LanguageRow>("LanguageRow");
+    registry.Add<KeyRow>("KeyRow");
+    registry.Add<Captions>("Captions");
+    registry.Add<OnScreenControls>("OnScreenControls");
+    // end settings
 }
 
 }  // namespace game

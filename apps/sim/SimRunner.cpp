@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Localization.h"
 #include "game/GameTypes.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
@@ -87,6 +88,14 @@ int RunSim(const SimOptions& options) {
         game::Constant::CurrEP = options.episode;
         game::Constant::CurrLevel = *options.level;
         game::PreferenceManager::setCurrentLevel(*options.level);
+    }
+    if (!options.language.empty()) {
+        const auto* localization = runtime.engine().GetModule<engine::Localization>();
+        if (!localization || !localization->FindLanguage(options.language)) {
+            engine::Log::Error("--language: no language table '" + options.language + "' in content/lang");
+            return kSimUsage;
+        }
+        game::GameSettings::SetLanguage(options.language);
     }
     runtime.engine().AddModule(std::make_unique<game::SettingsModule>());
     runtime.store().Save();

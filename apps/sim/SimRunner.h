@@ -21,6 +21,7 @@ struct SimOptions {
     std::string inputFile;
     std::string contentRoot;
     std::string ads = "success";  // rewarded-video answers: success, fail or nofill
+    std::string language;         // chosen as in the settings panel (stored)
     // As the menu's level button before the scene loads: CurrEP := episode, CurrLevel := level,
     // and the level stored as the episode's current level.
     std::optional<int> level;

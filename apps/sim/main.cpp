@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     app.add_option("--get", options.gets, "print the saved value of KEY after the run");
     auto* input = app.add_option("--input", options.inputFile, "input script");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
+    app.add_option("--language", options.language, "the game's language (zh, en), as the settings panel sets it");
     app.add_option("--ads", options.ads, "how rewarded videos answer: success, fail or nofill (default success)")
         ->check(CLI::IsMember({"success", "fail", "nofill"}));
     auto* level = app.add_option("--level", options.level, "start as the menu's level button for level N does")

@@ -47,6 +47,12 @@ void InputFeed::Feed(const PlatformEvent& event, engine::InputSystem& input) con
                 input.PushWheel(event.wheel.y);
             }
             return;
+        case PlatformEvent::Type::GamepadAxis:
+            input.PushGamepadAxis(event.key, event.axisValue);
+            return;
+        case PlatformEvent::Type::GamepadsChanged:
+            input.SetGamepadCount(event.gamepads);
+            return;
         case PlatformEvent::Type::Text:
         case PlatformEvent::Type::Resized:
         case PlatformEvent::Type::FocusLost:

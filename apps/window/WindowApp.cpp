@@ -19,6 +19,7 @@
 #include "game/GameTypes.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/settings/FocusPause.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsModule.h"
 
@@ -162,7 +163,16 @@ int RunWindowApp(const WindowAppOptions& options) {
             game::PreferenceManager::setCurrentLevel(*options.level);
         }
         engine::Engine& engine = runtime.engine();
+        if (!options.language.empty()) {
+            const auto* localization = engine.GetModule<engine::Localization>();
+            if (!localization || !localization->FindLanguage(options.language)) {
+                engine::Log::Error("hushhouse: --language: no language table '" + options.language + "' in content/lang");
+                return kWindowNoStart;
+            }
+            game::GameSettings::SetLanguage(options.language);
+        }
         engine.AddModule(std::make_unique<game::SettingsModule>());
+        engine.AddModule(std::make_unique<game::FocusPause>());
         const auto answer = engine::PublisherServices::ParseRewardedAnswer(options.ads);
         if (!answer) {
             engine::Log::Error("hushhouse: --ads takes success, fail or nofill, got '" + options.ads + "'");

@@ -30,6 +30,8 @@ struct WindowAppOptions {
 
     // The rewarded-video stand-in: its answer and how long its "advert" shows (real seconds).
     std::string ads = "success";
+    // A language code of content/lang ("zh", "en"): chosen as in the settings panel (stored).
+    std::string language;
     float advertSeconds = 5.0f;
 };
 

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"success", "fail", "nofill"}));
     app.add_option("--advert-seconds", options.advertSeconds, "how long the stand-in advert shows (default 5)")
         ->check(CLI::Range(0.0f, 60.0f));
+    app.add_option("--language", options.language, "show the game in this language (zh, en), as the settings panel does");
     app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     auto* input = app.add_option("--input", options.inputFile, "play an input script (the runner's format) into the game");
     app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")

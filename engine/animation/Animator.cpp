@@ -36,6 +36,7 @@ void Animator::Reflect(TypeBuilder<Animator>& type) {
     type.PathField("controller", &Animator::controllerName_)
         .Field("speed", &Animator::speed)
         .Field("applyRootMotion", &Animator::applyRootMotion)
+        .Field("weight", &Animator::weight)
         .Field("updateMode", &Animator::updateMode)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("ResetTrigger", &Animator::ResetTrigger)
@@ -281,6 +282,10 @@ void Animator::WritePose() {
     }
     lastPosition_ = position;
     lastRotation_ = rotation;
+    if (weight != 1.0f) {
+        if (position) *position *= weight;
+        if (rotation) *rotation *= weight;
+    }
     if (applyRootMotion) {
         pose_.Write(transform(), std::nullopt, std::nullopt);
     } else {

@@ -41,6 +41,8 @@ class Animator final : public Component {
 public:
     float speed = 1.0f;  // multiplies every state's speed; 0 freezes, negative counts as 0
     bool applyRootMotion = false;
+    // Scales the clip offsets written to the pose (not root motion): 0.5 plays a gentler copy.
+    float weight = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
 
     static void Reflect(TypeBuilder<Animator>& type);

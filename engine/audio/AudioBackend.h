@@ -11,6 +11,10 @@ namespace engine {
 
 class AudioClip;
 
+// What a sound is, for the player's volume of each kind.
+enum class AudioCategory { Effects = 0, Music = 1, Voice = 2, Ui = 3 };
+inline constexpr int kAudioCategoryCount = 4;
+
 // Names one voice of a backend. 0 is never a voice; ids are not reused within a backend.
 using VoiceId = std::uint32_t;
 inline constexpr VoiceId kNoVoice = 0;

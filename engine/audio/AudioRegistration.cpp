@@ -8,6 +8,7 @@
 namespace engine {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
+    registry.AddEnum<AudioCategory>("AudioCategory", {{"Effects", 0}, {"Music", 1}, {"Voice", 2}, {"Ui", 3}});
     registry.Add<AudioSource>("AudioSource");
     registry.Add<AudioListener>("AudioListener");
 }

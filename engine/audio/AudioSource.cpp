@@ -18,6 +18,9 @@ constexpr double kRefusalWarningSeconds = 1.0;
 void AudioSource::Reflect(TypeBuilder<AudioSource>& type) {
     type.PathField("clip", &AudioSource::clipName_);
     type.Field("volume", &AudioSource::volume_);
+    type.Field("category", &AudioSource::category_);
+    type.Field("stinger", &AudioSource::stinger_);
+    type.Field("caption", &AudioSource::caption_);
     type.Field("mute", &AudioSource::mute_);
     type.Field("pitch", &AudioSource::pitch_);
     type.Field("loop", &AudioSource::loop_);
@@ -121,8 +124,25 @@ void AudioSource::SetVolume(float volume) {
     VoiceSettings settings;
     settings.SetVolume(volume);
     volume_ = settings.volume;
-    if (AudioBackend* backend = Backend()) backend->SetVolume(voice_, volume_);
+    if (AudioBackend* backend = Backend()) ApplyVolume(*backend);
 }
+
+void AudioSource::SetCategory(AudioCategory category) {
+    category_ = category;
+    if (AudioBackend* backend = Backend()) ApplyVolume(*backend);
+}
+
+void AudioSource::SetStinger(bool stinger) {
+    stinger_ = stinger;
+    if (AudioBackend* backend = Backend()) ApplyVolume(*backend);
+}
+
+float AudioSource::EffectiveVolume() const {
+    const AudioSystem* system = System();
+    return system ? system->GainFor(*this) : volume_;
+}
+
+void AudioSource::ApplyVolume(AudioBackend& backend) { backend.SetVolume(voice_, EffectiveVolume()); }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
@@ -205,7 +225,7 @@ void AudioSource::ResolveClip() {
 }
 
 void AudioSource::ApplySettings(AudioBackend& backend) {
-    backend.SetVolume(voice_, volume_);
+    ApplyVolume(backend);
     backend.SetMute(voice_, mute_);
     backend.SetPitch(voice_, pitch_);
     backend.SetLoop(voice_, loop_);

@@ -59,8 +59,23 @@ public:
     // Looked up in the clip library (an unknown name logs an error there and leaves no clip).
     void SetClipName(std::string_view name);
 
+    // The source's own volume; what is heard is it x the system's volume for its category
+    // (AudioSystem::GainFor), so game code reads back what it set.
     [[nodiscard]] float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to 0..1
+    [[nodiscard]] AudioCategory category() const { return category_; }
+    void SetCategory(AudioCategory category);
+    // A stinger (a scare's sudden loud sound) is held under the system's stinger cap.
+    [[nodiscard]] bool stinger() const { return stinger_; }
+    void SetStinger(bool stinger);
+    // What a caption or subtitle shows while the source is heard ("" = none): the line of a
+    // voice, or a sound's description ("[Scream]").
+    [[nodiscard]] const std::string& caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    // The volume handed to the voice: volume() x the system's gain for this source.
+    [[nodiscard]] float EffectiveVolume() const;
+    // Engine side: sends the effective volume to the voice (the system's gains changed).
+    void ApplyVolume(AudioBackend& backend);
     [[nodiscard]] bool mute() const { return mute_; }
     void SetMute(bool mute);
     [[nodiscard]] float pitch() const { return pitch_; }
@@ -95,6 +110,9 @@ private:
 
     std::string clipName_;
     float volume_ = 1.0f;
+    AudioCategory category_ = AudioCategory::Effects;
+    bool stinger_ = false;
+    std::string caption_;
     bool mute_ = false;
     float pitch_ = 1.0f;
     bool loop_ = false;

@@ -32,6 +32,76 @@ void AudioSystem::OnRender() {
     ReleaseFinishedTemporaries();
 }
 
+namespace {
+
+float Unit(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+}  // namespace
+
+void AudioSystem::SetMasterVolume(float volume) {
+    master_ = Unit(volume);
+    ApplyVolumes();
+}
+
+void AudioSystem::SetCategoryVolume(AudioCategory category, float volume) {
+    const int index = static_cast<int>(category);
+    if (index < 0 || index >= kAudioCategoryCount) return;
+    categories_[index] = Unit(volume);
+    ApplyVolumes();
+}
+
+void AudioSystem::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyVolumes();
+}
+
+void AudioSystem::SetStingerCap(float cap) {
+    stingerCap_ = Unit(cap);
+    ApplyVolumes();
+}
+
+float AudioSystem::CategoryVolume(AudioCategory category) const {
+    const int index = static_cast<int>(category);
+    return index >= 0 && index < kAudioCategoryCount ? categories_[index] : 1.0f;
+}
+
+float AudioSystem::GainFor(const AudioSource& source) const {
+    if (muted_) return 0.0f;
+    const float own = source.stinger() ? std::min(source.volume(), stingerCap_) : source.volume();
+    return own * master_ * CategoryVolume(source.category());
+}
+
+void AudioSystem::ApplyVolumes() {
+    for (const SourceEntry& entry : sources_)
+        if (AudioSource* source = entry.source.Get()) source->ApplyVolume(*backend_);
+}
+
+std::vector<AudioSystem::HeardCaption> AudioSystem::HeardCaptions(float floor) const {
+    std::vector<HeardCaption> heard;
+    for (const SourceEntry& entry : sources_) {
+        const AudioSource* source = entry.source.Get();
+        if (!source || !source->IsLive()) continue;
+        const std::string* caption = &source->caption();
+        if (caption->empty()) {
+            auto it = clipCaptions_.find(source->clipName());
+            if (it == clipCaptions_.end()) continue;
+            caption = &it->second;
+        }
+        const float gain = backend_->HeardGain(entry.voice);
+        if (gain < floor) continue;
+        heard.push_back(HeardCaption{*caption, source->category(), gain, source->transform().position()});
+    }
+    return heard;
+}
+
+void AudioSystem::SetClipCaption(const std::string& clipName, const std::string& caption) {
+    if (caption.empty()) {
+        clipCaptions_.erase(clipName);
+    } else {
+        clipCaptions_[clipName] = caption;
+    }
+}
+
 void AudioSystem::OnPause() {
     backend_->PauseAll();
     held_ = true;

@@ -6,6 +6,8 @@
 #include "engine/core/Handle.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +51,31 @@ public:
     AudioSource* PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const glm::vec3& position, float volume = 1.0f);
     AudioSource* PlayClipAtPoint(std::string_view clipName, const glm::vec3& position, float volume = 1.0f);
 
+    // The player's volumes: what a source is heard at is its own volume x the master volume x
+    // its category's volume, 0 while muted; a stinger's own volume is first held under the stinger
+    // cap. Each is kept within 0..1 and applies to every source at once.
+    void SetMasterVolume(float volume);
+    void SetCategoryVolume(AudioCategory category, float volume);
+    void SetMuted(bool muted);
+    void SetStingerCap(float cap);
+    [[nodiscard]] float MasterVolume() const { return master_; }
+    [[nodiscard]] float CategoryVolume(AudioCategory category) const;
+    [[nodiscard]] bool Muted() const { return muted_; }
+    [[nodiscard]] float StingerCap() const { return stingerCap_; }
+    [[nodiscard]] float GainFor(const AudioSource& source) const;
+
+    // A captioned source heard now (playing, live, and above the audibility floor at the listener).
+    struct HeardCaption {
+        std::string caption;
+        AudioCategory category = AudioCategory::Effects;
+        float gain = 0.0f;  // heard gain, distance included
+        glm::vec3 position{0.0f};
+    };
+    [[nodiscard]] std::vector<HeardCaption> HeardCaptions(float floor = 0.02f) const;
+    // The caption of a clip, for sources without one of their own (a shared source that plays
+    // one clip after another). An empty caption removes it.
+    void SetClipCaption(const std::string& clipName, const std::string& caption);
+
     // The listener in use, or null when none is live.
     [[nodiscard]] AudioListener* ActiveListener() const;
 
@@ -65,6 +92,7 @@ private:
     };
 
     void ReleaseFinishedTemporaries();
+    void ApplyVolumes();
 
     std::unique_ptr<AudioBackend> backend_;
     AudioClipLibrary library_;
@@ -73,6 +101,11 @@ private:
     std::vector<Handle<AudioListener>> listeners_;  // in enable order, latest last
     std::vector<Handle<AudioSource>> temporaries_;
     bool held_ = false;
+    float master_ = 1.0f;
+    float categories_[kAudioCategoryCount] = {1.0f, 1.0f, 1.0f, 1.0f};
+    bool muted_ = false;
+    float stingerCap_ = 1.0f;
+    std::unordered_map<std::string, std::string> clipCaptions_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -26,6 +27,51 @@ void InputSystem::PushMouseMotion(float dx, float dy) { queue_.push_back({Kind::
 void InputSystem::PushKeyDown(std::string_view name) { queue_.push_back({Kind::KeyDown, 0, {}, NormaliseKey(name)}); }
 void InputSystem::PushKeyUp(std::string_view name) { queue_.push_back({Kind::KeyUp, 0, {}, NormaliseKey(name)}); }
 void InputSystem::PushWheel(float amount) { queue_.push_back({Kind::Wheel, 0, {amount, 0.0f}, {}}); }
+void InputSystem::PushGamepadAxis(std::string_view axis, float value) {
+    queue_.push_back({Kind::PadAxis, 0, {value, 0.0f}, NormaliseKey(axis)});
+}
+
+void InputSystem::SetActionKeys(std::string_view action, std::vector<std::string> keys) {
+    for (std::string& key : keys) key = NormaliseKey(key);
+    actions_[std::string(action)] = std::move(keys);
+}
+
+const std::vector<std::string>& InputSystem::ActionKeys(std::string_view action) const {
+    static const std::vector<std::string> kNone;
+    auto it = actions_.find(std::string(action));
+    return it == actions_.end() ? kNone : it->second;
+}
+
+bool InputSystem::GetAction(std::string_view action) const {
+    for (const std::string& key : ActionKeys(action))
+        if (held_.count(key)) return true;
+    return false;
+}
+
+bool InputSystem::GetActionDown(std::string_view action) const {
+    for (const std::string& key : ActionKeys(action))
+        if (down_.count(key)) return true;
+    return false;
+}
+
+bool InputSystem::GetActionUp(std::string_view action) const {
+    for (const std::string& key : ActionKeys(action))
+        if (up_.count(key)) return true;
+    return false;
+}
+
+bool InputSystem::BackKeyDown() const {
+    return down_.count("escape") || down_.count("pad start") || down_.count("pad b") || GetActionDown(kPauseAction);
+}
+
+float InputSystem::GetGamepadAxis(std::string_view axis) const {
+    auto it = padAxes_.find(std::string(axis));
+    if (it == padAxes_.end()) return 0.0f;
+    const float v = std::clamp(it->second, -1.0f, 1.0f);
+    const float magnitude = std::abs(v);
+    if (magnitude < kStickDeadZone) return 0.0f;
+    return (v < 0.0f ? -1.0f : 1.0f) * (magnitude - kStickDeadZone) / (1.0f - kStickDeadZone);
+}
 
 void InputSystem::ReleaseAll() {
     for (const std::string& key : held_) queue_.push_back({Kind::KeyUp, 0, {}, key});
@@ -59,6 +105,7 @@ void InputSystem::ApplyPointer(const Queued& event) {
         p->wentDown = true;
         if (p->isTouch()) touchOrder_.push_back(p->id);
         frameEvents_.push_back({PointerPhase::Down, p->id, p->position});
+        if (p->id < kVirtualPointerBase) lastDevice_ = InputDevice::Pointer;
         break;
     case Kind::PointerUp:
         p->held = false;
@@ -74,6 +121,7 @@ void InputSystem::ApplyPointer(const Queued& event) {
 
 void InputSystem::ApplyKey(const Queued& event) {
     if (event.kind == Kind::KeyDown) {
+        lastDevice_ = event.key.rfind("pad ", 0) == 0 ? InputDevice::Gamepad : InputDevice::Keyboard;
         if (held_.insert(event.key).second) down_.insert(event.key);  // repeats are not new presses
         return;
     }
@@ -111,6 +159,10 @@ void InputSystem::Sample() {
         case Kind::MouseMotion:
             mouseMotion += event.value;
             mousePresent_ = true;
+            break;
+        case Kind::PadAxis:
+            padAxes_[event.key] = event.value.x;
+            if (std::abs(event.value.x) > 0.5f) lastDevice_ = InputDevice::Gamepad;
             break;
         case Kind::KeyDown:
         case Kind::KeyUp: {
@@ -163,6 +215,7 @@ void InputSystem::Sample() {
         lastPrimaryId_ = -1;
     }
     if (!primary || !primary->isTouch()) primaryMotion_ += mouseMotion;
+    mouseLookMotion_ = mouseMotion;
 }
 
 const InputSystem::Pointer* InputSystem::PrimaryPointer() const {
@@ -192,9 +245,20 @@ float InputSystem::KeyAxis(const char* negA, const char* negB, const char* posA,
     return value;
 }
 
+float InputSystem::MoveAxis(const char* negative, const char* positive, const char* negA, const char* negB,
+                             const char* posA, const char* posB, const char* stick) const {
+    float keys = 0.0f;
+    if (actions_.count(negative) || actions_.count(positive)) {
+        keys = (GetAction(positive) ? 1.0f : 0.0f) - (GetAction(negative) ? 1.0f : 0.0f);
+    } else {
+        keys = KeyAxis(negA, negB, posA, posB);
+    }
+    return std::clamp(keys + GetGamepadAxis(stick), -1.0f, 1.0f);
+}
+
 float InputSystem::GetAxis(std::string_view name) const {
-    if (name == "Horizontal") return KeyAxis("a", "left", "d", "right");
-    if (name == "Vertical") return KeyAxis("s", "down", "w", "up");
+    if (name == "Horizontal") return MoveAxis(kMoveLeft, kMoveRight, "a", "left", "d", "right", "pad leftx");
+    if (name == "Vertical") return MoveAxis(kMoveBack, kMoveForward, "s", "down", "w", "up", "pad lefty");
     if (name == "Mouse X") return primaryMotion_.x * pointerAxisScale_;
     if (name == "Mouse Y") return primaryMotion_.y * pointerAxisScale_;
     if (name == "Mouse ScrollWheel") return wheel_;

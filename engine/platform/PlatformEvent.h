@@ -19,6 +19,8 @@ struct PlatformEvent {
         Text,          // text typed (UTF-8), for text fields
         Wheel,
         Resized,
+        GamepadAxis,   // key: "pad leftx", "pad lefty", "pad rightx", "pad righty"; axisValue -1..1, y up
+        GamepadsChanged,  // a game controller was connected or disconnected; gamepads: how many now
         FocusLost,     // also when the app goes to the background
         FocusGained,
         QuitRequested,
@@ -40,6 +42,11 @@ struct PlatformEvent {
     bool repeat = false;          // KeyDown from key repeat
     glm::vec2 wheel{0.0f};        // Wheel: x to the right, y positive scrolling up / away
     glm::ivec2 size{0};           // Resized: the new drawable size in pixels
+    float axisValue = 0.0f;       // GamepadAxis
+    int gamepads = 0;             // GamepadsChanged
+    // Game controller buttons arrive as KeyDown / KeyUp with the keys "pad a", "pad b", "pad x",
+    // "pad y", "pad back", "pad start", "pad ls", "pad rs", "pad lb", "pad rb", "pad lt", "pad rt"
+    // (triggers past half way), "pad up", "pad down", "pad left", "pad right".
 };
 
 }  // namespace engine

@@ -93,9 +93,39 @@ std::string KeyText(SDL_Keycode key) {
     return TextLayout::EncodeUtf8(std::u32string(1, static_cast<char32_t>(key)));
 }
 
+// Gamepad buttons as the input kit's key names.
+std::string PadButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return "pad a";
+        case SDL_CONTROLLER_BUTTON_B: return "pad b";
+        case SDL_CONTROLLER_BUTTON_X: return "pad x";
+        case SDL_CONTROLLER_BUTTON_Y: return "pad y";
+        case SDL_CONTROLLER_BUTTON_BACK: return "pad back";
+        case SDL_CONTROLLER_BUTTON_START: return "pad start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "pad ls";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "pad rs";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "pad lb";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "pad rb";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "pad up";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "pad down";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "pad left";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "pad right";
+        default: return {};
+    }
+}
+
+// Triggers past half way also press "pad lt" / "pad rt".
+constexpr Sint16 kTriggerPress = 16384;
+
 }  // namespace
 
 struct Window::Impl {
+    bool padsStarted = false;
+    std::unordered_map<SDL_JoystickID, SDL_GameController*> pads;
+    std::unordered_map<SDL_JoystickID, std::array<bool, 2>> triggers;
+    void OpenPad(int deviceIndex, std::vector<PlatformEvent>& out);
+    void ClosePad(SDL_JoystickID id, std::vector<PlatformEvent>& out);
+    void PadCount(std::vector<PlatformEvent>& out) const;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
@@ -261,9 +291,90 @@ void Window::Impl::Translate(const SDL_Event& event, std::vector<PlatformEvent>&
             out.push_back(e);
             return;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(event.cdevice.which, out);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(event.cdevice.which, out);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.key = PadButtonName(event.cbutton.button);
+            if (e.key.empty()) {
+                return;
+            }
+            e.type = event.type == SDL_CONTROLLERBUTTONDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
+            out.push_back(e);
+            return;
+        case SDL_CONTROLLERAXISMOTION: {
+            const Sint16 raw = event.caxis.value;
+            const float value = raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f;
+            e.type = PlatformEvent::Type::GamepadAxis;
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: e.key = "pad leftx"; e.axisValue = value; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: e.key = "pad lefty"; e.axisValue = -value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: e.key = "pad rightx"; e.axisValue = value; break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: e.key = "pad righty"; e.axisValue = -value; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
+                    const int side = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1;
+                    bool& held = triggers[event.caxis.which][static_cast<std::size_t>(side)];
+                    const bool now = raw >= kTriggerPress;
+                    if (now == held) {
+                        return;
+                    }
+                    held = now;
+                    e.type = now ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
+                    e.key = side == 0 ? "pad lt" : "pad rt";
+                    break;
+                }
+                default: return;
+            }
+            out.push_back(e);
+            return;
+        }
         default:
             return;
     }
+}
+
+void Window::Impl::OpenPad(int deviceIndex, std::vector<PlatformEvent>& out) {
+    if (!SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        Log::Warning(std::string("window: a game controller could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads.count(id) != 0) {
+        SDL_GameControllerClose(pad);  // already open (added at start and reported again)
+        return;
+    }
+    pads[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    Log::Info(std::string("window: game controller connected: ") + (name ? name : "unnamed"));
+    PadCount(out);
+}
+
+void Window::Impl::ClosePad(SDL_JoystickID id, std::vector<PlatformEvent>& out) {
+    auto it = pads.find(id);
+    if (it == pads.end()) {
+        return;
+    }
+    SDL_GameControllerClose(it->second);
+    pads.erase(it);
+    triggers.erase(id);
+    Log::Info("window: game controller disconnected");
+    PadCount(out);
+}
+
+void Window::Impl::PadCount(std::vector<PlatformEvent>& out) const {
+    PlatformEvent e;
+    e.type = PlatformEvent::Type::GamepadsChanged;
+    e.gamepads = static_cast<int>(pads.size());
+    out.push_back(e);
 }
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -301,6 +412,11 @@ WindowResult Window::Open(const WindowOptions& options) {
         return WindowResult::NoDisplay;
     }
     d.videoStarted = true;
+    // Game controllers are optional: without the subsystem the game plays on touch and keys.
+    d.padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!d.padsStarted) {
+        Log::Warning(std::string("window: no game controller support: ") + SDL_GetError());
+    }
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.hidden) {
@@ -373,6 +489,15 @@ void Window::Close() {
     if (d.window != nullptr) {
         SDL_DestroyWindow(d.window);
         d.window = nullptr;
+    }
+    for (const auto& [id, pad] : d.pads) {
+        SDL_GameControllerClose(pad);
+    }
+    d.pads.clear();
+    d.triggers.clear();
+    if (d.padsStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        d.padsStarted = false;
     }
     if (d.videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

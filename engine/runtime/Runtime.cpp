@@ -15,6 +15,7 @@
 #include "engine/runtime/TapRouter.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/services/PublisherServices.h"
@@ -51,6 +52,7 @@ Runtime::Runtime(RuntimeOptions options)
     engine_->AddModule(std::make_unique<StoreModule>(*store_));
     engine_->AddModule(std::make_unique<InputSystem>());
     engine_->AddModule(std::make_unique<UiSystem>());
+    engine_->AddModule(std::make_unique<UiFocus>());
     engine_->AddModule(std::make_unique<PhysicsSystem>());
     engine_->AddModule(std::make_unique<TapRouter>());
     engine_->AddModule(std::make_unique<TweenSystem>());

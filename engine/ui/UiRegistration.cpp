@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<Image>("Image");
     registry.Add<Text>("Text");
     registry.Add<Button>("Button");
+    registry.Add<ButtonShortcut>("ButtonShortcut");
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");

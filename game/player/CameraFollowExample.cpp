@@ -1,6 +1,10 @@
 #include "game/player/CameraFollowExample.h"
 
+#include "game/settings/GameSettings.h"
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/VirtualControl.h"
@@ -16,6 +20,9 @@ void CameraFollowExample::Reflect(engine::TypeBuilder<CameraFollowExample>& type
     type.Field("RotateJoystick", &CameraFollowExample::RotateJoystick)
         .Field("horizontalRotationSpeed", &CameraFollowExample::horizontalRotationSpeed)
         .Field("verticalRotationSpeed", &CameraFollowExample::verticalRotationSpeed)
+        .Field("mouseDegreesPerPixel", &CameraFollowExample::mouseDegreesPerPixel)
+        .Field("stickYawSpeed", &CameraFollowExample::stickYawSpeed)
+        .Field("stickPitchSpeed", &CameraFollowExample::stickPitchSpeed)
         .Field("_transformCache", &CameraFollowExample::_transformCache)
         .Field("_parentTransformCache", &CameraFollowExample::_parentTransformCache)
         .Field("isFingerDown", &CameraFollowExample::isFingerDown);
@@ -32,17 +39,39 @@ void CameraFollowExample::OnDestroy() { Unsubscribe(); }
 void CameraFollowExample::Update() {
     // A pad assigned after creation is followed from now on.
     if (!(RotateJoystick == subscribed_)) Subscribe();
-    if (!RotateJoystick.Get() || !isFingerDown) return;
+    const engine::VirtualControl* pad = RotateJoystick.Get();
     engine::GameObject* rig = _parentTransformCache.Get();
-    if (!rig) return;
-
-    const engine::VirtualControl& pad = *RotateJoystick.Get();
-    const float h = pad.GetAxis("Horizontal");
-    const float v = pad.GetAxis("Vertical");
+    if (!pad || !rig) return;
     const float dt = time().DeltaTime();
-    engine::Transform& pose = rig->transform();
-    pose.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), h * horizontalRotationSpeed * dt, engine::Space::World);
-    pose.Rotate(glm::vec3(1.0f, 0.0f, 0.0f), -v * verticalRotationSpeed * dt, engine::Space::Self);
+    const auto invert = [](const char* setting) { return GameSettings::IsOn(setting) ? -1.0f : 1.0f; };
+
+    if (isFingerDown) {
+        const float s = GameSettings::Fraction(GameSettings::kTouchSensitivity);
+        const float h = pad->GetAxis("Horizontal");
+        const float v = pad->GetAxis("Vertical") * invert(GameSettings::kTouchInvertY);
+        Turn(*rig, h * horizontalRotationSpeed * dt * s, v * verticalRotationSpeed * dt * s);
+    }
+    // The other devices look while the pad could (not under a popup, not while the player is frozen).
+    if (!pad->IsLive() || dt <= 0.0f) return;
+    const auto* input = engine().GetModule<engine::InputSystem>();
+    if (!input) return;
+    const glm::vec2 mouse = input->MouseLookMotion();
+    if (mouse.x != 0.0f || mouse.y != 0.0f) {
+        const float s = GameSettings::Fraction(GameSettings::kMouseSensitivity) * mouseDegreesPerPixel;
+        Turn(*rig, mouse.x * s, mouse.y * s * invert(GameSettings::kMouseInvertY));
+    }
+    const float sx = input->GetGamepadAxis("pad rightx");
+    const float sy = input->GetGamepadAxis("pad righty");
+    if (sx != 0.0f || sy != 0.0f) {
+        const float s = GameSettings::Fraction(GameSettings::kStickSensitivity) * dt;
+        Turn(*rig, sx * stickYawSpeed * s, sy * stickPitchSpeed * s * invert(GameSettings::kStickInvertY));
+    }
+}
+
+void CameraFollowExample::Turn(engine::GameObject& rig, float yaw, float pitch) {
+    engine::Transform& pose = rig.transform();
+    pose.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), yaw, engine::Space::World);
+    pose.Rotate(glm::vec3(1.0f, 0.0f, 0.0f), -pitch, engine::Space::Self);
 
     glm::vec3 euler = pose.eulerAngles();
     if (euler.x > kMaxPitchDown && euler.x < 180.0f) {

@@ -1,5 +1,7 @@
 #include "game/player/Controller3DExample.h"
 
+#include "game/settings/Comfort.h"
+
 #include "game/player/PlayerController.h"
 
 #include "engine/animation/Animator.h"
@@ -124,7 +126,12 @@ void Controller3DExample::SetFootsteps(bool on) {
 void Controller3DExample::SetHeadBob(bool on) {
     engine::GameObject* camera = mainCamera.Get();
     if (!camera) return;
-    if (engine::Animator* headBob = camera->GetComponent<engine::Animator>()) headBob->SetEnabled(on);
+    engine::Animator* headBob = camera->GetComponent<engine::Animator>();
+    if (!headBob) return;
+    // Head-bob at 0 is off altogether, not a bob of no size.
+    const float scale = Comfort::HeadBobScale();
+    headBob->weight = scale;
+    headBob->SetEnabled(on && scale > 0.0f);
 }
 
 engine::GameObject* Controller3DExample::MainCameraObject() {

@@ -1,8 +1,14 @@
 #include "game/settings/SettingsModule.h"
 
 #include "game/settings/GameSettings.h"
+#include "game/settings/KeyBindings.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,7 +27,13 @@ void SettingsModule::OnAdded(engine::Engine& engine) {
     listener_ = GameSettings::onChanged.Add([this](const std::string& name) { Apply(name); });
 }
 
-void SettingsModule::OnSceneLoaded() { Apply(""); }
+void SettingsModule::OnSceneLoaded() {
+    // Background music is tagged for the level screens; it plays at the music volume.
+    for (engine::GameObject* object : engine_->scene().FindGameObjectsWithTag(kMusicTag))
+        for (engine::AudioSource* source : object->GetComponents<engine::AudioSource>())
+            source->SetCategory(engine::AudioCategory::Music);
+    Apply("");
+}
 
 void SettingsModule::PickFirstLanguage() {
     auto* localization = engine_->GetModule<engine::Localization>();
@@ -42,6 +54,19 @@ void SettingsModule::Apply(const std::string& name) {
             const std::string code = GameSettings::Language();
             if (!code.empty()) (void)localization->SetLanguage(code);
         }
+    }
+    if (auto* audio = engine_->GetModule<engine::AudioSystem>()) {
+        using engine::AudioCategory;
+        audio->SetMasterVolume(GameSettings::Fraction(GameSettings::kMasterVolume));
+        audio->SetCategoryVolume(AudioCategory::Music, GameSettings::Fraction(GameSettings::kMusicVolume));
+        audio->SetCategoryVolume(AudioCategory::Effects, GameSettings::Fraction(GameSettings::kEffectsVolume));
+        audio->SetCategoryVolume(AudioCategory::Voice, GameSettings::Fraction(GameSettings::kVoiceVolume));
+        audio->SetCategoryVolume(AudioCategory::Ui, GameSettings::Fraction(GameSettings::kUiVolume));
+        audio->SetMuted(GameSettings::IsOn(GameSettings::kMuted));
+        audio->SetStingerCap(GameSettings::IsOn(GameSettings::kReduceScare) ? kReducedStingerCap : 1.0f);
+    }
+    if (all || name == "Keys") {
+        if (auto* input = engine_->GetModule<engine::InputSystem>()) KeyBindings::ApplyTo(*input);
     }
     if (all || name == GameSettings::kUiScale) {
         if (auto* ui = engine_->GetModule<engine::UiSystem>()) ui->SetUiScale(GameSettings::Fraction(GameSettings::kUiScale));

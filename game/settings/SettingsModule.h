@@ -28,6 +28,11 @@ public:
     // The language of a fresh install whose locale names none of ours.
     static constexpr const char* kOtherLocaleLanguage = "en";
 
+    // With "reduce scare intensity", a stinger plays at most this loud.
+    static constexpr float kReducedStingerCap = 0.35f;
+    // The tag of background-music objects (their sources join the music category).
+    static constexpr const char* kMusicTag = "BGsound";
+
     void OnAdded(engine::Engine& engine) override;
     void OnSceneLoaded() override;
 

@@ -55,6 +55,13 @@ const ShownIn kShownIn[] = {
     {"HintData.Hint", "InstructionText"},
     {"game/ui/hud/AssistantText.cpp", "ObjectiveText"},
     {"game/ui/hud/HintManager.cpp", "InstructionText"},
+    {"AudioSource.caption", "CaptionText"},
+    {"game/ui/hud/Captions.cpp", "CaptionText"},
+    {"game/settings/KeyBindings.cpp", "ActionLabel"},
+    {"game/settings/KeyRow.cpp", "KeyText"},
+    {"game/settings/SettingsPanel.cpp", "Warning"},
+    {"game/settings/SettingRow.h", "Value"},
+    {"SettingRow.choiceLabels", "Value"},
 };
 // Drawn by the window app itself over the whole screen, not in a UI box.
 const char* const kDrawnByApp[] = {"apps/window/AdvertOverlay.cpp"};

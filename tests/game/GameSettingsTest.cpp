@@ -1,5 +1,10 @@
 #include "tests/game/SettingsFixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 #include <string>
 
 namespace {
@@ -79,6 +84,39 @@ TEST_F(GameSettingsTest, TheUiScaleSettingSizesEveryCanvasLive) {
     EXPECT_FLOAT_EQ(ui_->UiScale(), 1.0f);
     GameSettings::Set(GameSettings::kUiScale, 130);
     EXPECT_FLOAT_EQ(ui_->UiScale(), 1.3f);
+}
+
+TEST_F(GameSettingsTest, VolumesApplyLiveAndBackgroundMusicPlaysAtTheMusicVolume) {
+    auto* backend = static_cast<engine::NullAudioBackend*>(&audio_->backend());
+    audio_->library().Register(engine::AudioClip::FromSamples("tone", 1, 100, std::vector<std::int16_t>(100, 1000)).clip);
+    Eng().SetSceneBuilder([](const std::string&, engine::Scene& scene) {
+        engine::GameObject* music = scene.CreateGameObject("Music");
+        music->SetTag("BGsound");
+        auto* loop = music->AddComponent<engine::AudioSource>();
+        loop->SetLoop(true);
+        loop->SetClipName("tone");
+        scene.CreateGameObject("Door")->AddComponent<engine::AudioSource>()->SetClipName("tone");
+        return true;
+    });
+    AddSettings();
+    GameSettings::Set(GameSettings::kMusicVolume, 0);
+    GameSettings::Set(GameSettings::kMasterVolume, 50);
+    ASSERT_TRUE(Eng().LoadSceneNow("Level"));
+    auto* music = World().Find("Music")->GetComponent<engine::AudioSource>();
+    auto* door = World().Find("Door")->GetComponent<engine::AudioSource>();
+    EXPECT_EQ(music->category(), engine::AudioCategory::Music);
+    music->Play();
+    door->SetLoop(true);
+    door->Play();
+    Step();
+    EXPECT_FLOAT_EQ(backend->HeardGain(music->voice()), 0.0f);
+    EXPECT_FLOAT_EQ(backend->HeardGain(door->voice()), 0.5f);
+    GameSettings::Set(GameSettings::kEffectsVolume, 0);
+    GameSettings::Set(GameSettings::kMusicVolume, 100);
+    EXPECT_FLOAT_EQ(backend->HeardGain(door->voice()), 0.0f);
+    EXPECT_FLOAT_EQ(backend->HeardGain(music->voice()), 0.5f);
+    GameSettings::Set(GameSettings::kMuted, 1);
+    EXPECT_FLOAT_EQ(backend->HeardGain(music->voice()), 0.0f);
 }
 
 }  // namespace

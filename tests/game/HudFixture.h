@@ -232,6 +232,8 @@ private:
     }
 
     std::filesystem::path storeDir_;
+
+protected:
     std::unique_ptr<engine::KeyValueStore> store_;
 };
 

@@ -71,7 +71,8 @@ def enemy():
                  # shown when he spots the player
                  {"id": "detection-sound", "name": "detectionSound", "active": False,
                   "components": [{"type": "AudioSource", "clip": "scream", "playOnAwake": True,
-                                  "spatialBlend": 1.0, "maxDistance": 25}]},
+                                  "spatialBlend": 1.0, "maxDistance": 25, "stinger": True,
+                                  "caption": "[尖叫声]"}]},
                  # the one source that plays while he chases
                  {"id": "chase-sound", "name": "chaseSound", "tag": "DangerSound",
                   "components": [{"type": "AudioSource", "clip": "heartbeat", "loop": True,
@@ -83,7 +84,8 @@ def enemy():
             "children": [
                 {"id": "detection-cue", "name": "DetectionCue", "layer": "Enemy",
                  "components": [{"type": "AudioSource", "clip": "near_neighbour", "playOnAwake": False,
-                                 "spatialBlend": 1.0, "maxDistance": 20},
+                                 "spatialBlend": 1.0, "maxDistance": 20, "stinger": True,
+                                 "caption": "[附近有动静]"},
                                 {"type": "DetectionSound", "enemyDetection": "@detection-cue"}]},
                 {"id": "chase-cue", "name": "ChaseCue", "layer": "Enemy",
                  "components": [{"type": "AudioSource", "clip": "heartbeat", "playOnAwake": False,
@@ -96,7 +98,7 @@ def enemy():
              "stoppingDistance": 0.1},
             # The collider that waypoints, doors and zones meet (the agent makes it a body).
             {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8, "center": [0, 0.9, 0]},
-            {"type": "AudioSource", "spatialBlend": 1.0, "maxDistance": 20},
+            {"type": "AudioSource", "spatialBlend": 1.0, "maxDistance": 20, "caption": "[脚步声]"},
             # Its revive positions and the player's rig are scene objects, set by the scene.
             {"type": "NeighbourController", "myLineOfSight": "@line-of-sight", "alert": "@alert"},
             {"type": "WayPointMovement", "Obj": "@model", "SimpleMode": "@simplemode",

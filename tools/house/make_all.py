@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerates every generated content file: the house, doors, actors, levels and the GamePlay
-scene, in the order they depend on each other.
+"""Regenerates every generated content file: the house, doors, actors, levels, the interface
+prefabs laid out from tables and the GamePlay scene, in the order they depend on each other.
 
     python3 tools/house/make_all.py           # write into content/
     python3 tools/house/make_all.py --check   # exit 1 (listing the files) when content/ is stale
@@ -18,8 +18,9 @@ import make_actors  # noqa: E402
 import make_house  # noqa: E402
 import make_levels  # noqa: E402
 import make_scene  # noqa: E402
+import make_ui  # noqa: E402
 
-STEPS = (make_house, make_actors, make_levels, make_scene)
+STEPS = (make_house, make_actors, make_levels, make_ui, make_scene)
 
 
 def generate():

@@ -17,6 +17,7 @@
 #include "game/core/GameManagerScript.h"
 #include "game/core/PreferenceManager.h"
 #include "game/core/SoundManager.h"
+#include "game/settings/Comfort.h"
 #include "game/enemy/AlertComponent.h"
 #include "game/enemy/NeighbourController.h"
 #include "game/interaction/DoorManual.h"
@@ -157,12 +158,13 @@ void HUD::OnApplicationQuit() {
 void HUD::Update() {
     const engine::InputSystem* input = engine().GetModule<engine::InputSystem>();
     if (!input || !input->BackKeyDown()) return;
+    if (CanPause()) OnPausePressed();
+}
+
+bool HUD::CanPause() {
     // Any end, pause, offer or objective panel on screen owns the back key.
-    if (IsShown(PauseScreen) || IsShown(LevelFailScreen) || IsShown(LevelWinScreen) || IsShown(rateUsPanel) ||
-        IsShown(NeedChanceScreen) || IsShown(LevelObjectiveScreen)) {
-        return;
-    }
-    OnPausePressed();
+    return !(IsShown(PauseScreen) || IsShown(LevelFailScreen) || IsShown(LevelWinScreen) || IsShown(rateUsPanel) ||
+             IsShown(NeedChanceScreen) || IsShown(LevelObjectiveScreen));
 }
 
 void HUD::ShowLevelWin() {
@@ -385,11 +387,12 @@ void HUD::ShowHitOverlay() {
     engine::GameObject* body = player.Get();
     auto* movement = body ? body->GetComponent<Controller3DExample>() : nullptr;
     if (engine::GameObject* camera = movement ? movement->mainCamera.Get() : nullptr) {
-        engine::Tweens::ShakeRotation(*camera, glm::vec3(kHitShakeDegrees), kHitShakeSeconds);
+        Comfort::ShakeCamera(*camera, glm::vec3(kHitShakeDegrees), kHitShakeSeconds);
     } else {
         engine::Log::Warning(Describe() + ": no player camera to shake for the hit");
     }
-    SetShown(hitOverlay, true);
+    // The full-screen flash of the hit is a scare overlay; reduced scares leave it out.
+    if (Comfort::ScareOverlaysAllowed()) SetShown(hitOverlay, true);
 }
 
 void HUD::HideHitOverlay() {

@@ -104,6 +104,8 @@ public:
     // Native advert; objective button, item bar, joystick and hint module hidden; pause screen
     // shown (the pause screen itself freezes time).
     void OnPausePressed();
+    // No end, pause, offer or objective panel is on screen: the back key (or focus loss) may pause.
+    [[nodiscard]] bool CanPause();
 
     // Stops the player, switches the head-bob off and hides the controls and top buttons.
     void DisablePlayerControls();

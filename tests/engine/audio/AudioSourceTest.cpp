@@ -295,4 +295,58 @@ TEST_F(AudioSourceTest, FocusLossHoldsEverySoundUntilResume) {
     EXPECT_NEAR(source->playbackTime(), 0.5, 1e-4);
 }
 
+TEST_F(AudioSourceTest, ThePlayersVolumesScaleEachCategoryAndZeroSilencesEverySourceOfIt) {
+    AudioSource* effect = MakeSource("Door");
+    AudioSource* music = MakeSource("Music");
+    music->SetCategory(AudioCategory::Music);
+    music->SetVolume(0.5f);
+    AudioSource* voice = MakeSource("Voice");
+    voice->SetCategory(AudioCategory::Voice);
+    AudioSource* sting = MakeSource("Scream");
+    sting->SetStinger(true);
+    for (AudioSource* s : {effect, music, voice, sting}) s->Play();
+    Step();
+    EXPECT_FLOAT_EQ(backend_->HeardGain(music->voice()), 0.5f);
+
+    system_->SetCategoryVolume(AudioCategory::Music, 0.0f);
+    system_->SetMasterVolume(0.5f);
+    system_->SetStingerCap(0.3f);
+    Step();
+    EXPECT_FLOAT_EQ(backend_->HeardGain(music->voice()), 0.0f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);  // the source's own volume reads back unchanged
+    EXPECT_FLOAT_EQ(backend_->HeardGain(effect->voice()), 0.5f);
+    EXPECT_FLOAT_EQ(backend_->HeardGain(voice->voice()), 0.5f);
+    EXPECT_FLOAT_EQ(backend_->HeardGain(sting->voice()), 0.15f);
+    // A source made or raised later follows the same volumes.
+    AudioSource* late = MakeSource("Late music");
+    late->SetCategory(AudioCategory::Music);
+    late->Play();
+    music->SetVolume(1.0f);
+    Step();
+    EXPECT_FLOAT_EQ(backend_->HeardGain(late->voice()), 0.0f);
+    EXPECT_FLOAT_EQ(backend_->HeardGain(music->voice()), 0.0f);
+
+    system_->SetMuted(true);
+    Step();
+    for (AudioSource* s : {effect, voice, sting}) EXPECT_FLOAT_EQ(backend_->HeardGain(s->voice()), 0.0f) << s->Describe();
+}
+
+TEST_F(AudioSourceTest, HeardCaptionsListCaptionedSourcesThatAreAudible) {
+    AudioSource* scream = MakeSource("Scream");
+    scream->SetCaption("[Scream]");
+    AudioSource* quiet = MakeSource("Door");
+    quiet->SetCaption("[Door]");
+    quiet->SetVolume(0.0f);
+    MakeSource("Uncaptioned")->Play();
+    scream->Play();
+    quiet->Play();
+    Step();
+    const auto heard = system_->HeardCaptions();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].caption, "[Scream]");
+    scream->Stop();
+    Step();
+    EXPECT_TRUE(system_->HeardCaptions().empty());
+}
+
 }  // namespace
