@@ -8,6 +8,8 @@
 #   revive-popup.png    level 5 with no input: the enemy catches the player, the revive popup
 #   level-complete.png  level 4 played to its win by scripts/screenshots/level4-win.txt
 #   hint-guide.png      level 4 after the hint button: the hint in the bar, the guide's arrow
+#   rooms/*.png         every room from its doorway and the kid walking (rooms/views.json,
+#                       through hushhouse-views; furniture models when the package is installed)
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -20,7 +22,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   fi
   cmake --preset default
 fi
-cmake --build "$build" -j "${HH_JOBS:-$(nproc)}" --target hushhouse test_render
+cmake --build "$build" -j "${HH_JOBS:-$(nproc)}" --target hushhouse test_render hushhouse-views
 command -v xvfb-run >/dev/null || { echo "screenshots: xvfb-run is missing (bash scripts/install-deps.sh)" >&2; exit 2; }
 
 data="$(mktemp -d)"
@@ -49,4 +51,6 @@ game 4 150 objective.png
 game 5 2140 revive-popup.png
 game 4 860 level-complete.png --input scripts/screenshots/level4-win.txt
 game 4 150 hint-guide.png --input scripts/screenshots/level4-hint.txt --advert-seconds 0
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png and hint-guide.png in $shots"
+rm -rf "$data/store" && mkdir -p "$data/store"
+virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png and rooms/ in $shots"

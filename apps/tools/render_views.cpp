@@ -4,10 +4,11 @@
 //
 //   {"scene": "GamePlay", "level": 7, "warmup": 120, "hideHud": true,
 //    "views": [{"name": "kitchen", "from": [x, y, z], "at": [x, y, z]},
-//              {"name": "enemy-walking", "frames": 300, "from": [...], "atObject": "Neighbor", "height": 1.0}]}
+//              {"name": "enemy-walking", "frames": 300, "follow": "Neighbor", "offset": [0.6, 1.5, 2.6]}]}
 //
 // A view first runs `frames` more frames of the game (default 2), then looks from `from` at
-// `at` (or at the named object, `height` metres above its pivot).
+// `at`; or with `follow`, from `offset` in the named object's axes (ahead of it: +z) at the
+// object, `height` metres above its pivot (default 1).
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/AudioBackendFactory.h"
 #include "engine/core/GameObject.h"
@@ -111,10 +112,6 @@ int main(int argc, char** argv) {
             for (int i = 0; i < frames; ++i) engine.Frame(kFrame);
         };
         run(doc.value("warmup", 120));
-        if (doc.value("hideHud", false)) {
-            if (engine::GameObject* hud = engine.scene().FindWithTag("HUD")) hud->SetActive(false);
-            run(1);
-        }
         std::filesystem::create_directories(outDir);
         for (const nlohmann::json& view : doc.at("views")) {
             const std::string name = view.at("name").get<std::string>();
@@ -127,30 +124,37 @@ int main(int argc, char** argv) {
                 continue;
             }
             glm::vec3 at(0.0f);
-            if (view.contains("atObject")) {
-                engine::GameObject* target = engine.scene().Find(view["atObject"].get<std::string>());
+            glm::vec3 from(0.0f);
+            if (view.contains("follow")) {
+                engine::GameObject* target = engine.scene().Find(view["follow"].get<std::string>());
                 if (target == nullptr) {
                     std::fprintf(stderr, "hushhouse-views: %s: no object '%s'\n", name.c_str(),
-                                 view["atObject"].get<std::string>().c_str());
+                                 view["follow"].get<std::string>().c_str());
                     ++failures;
                     continue;
                 }
-                at = target->transform().position() + glm::vec3(0.0f, view.value("height", 1.0f), 0.0f);
+                const engine::Transform& t = target->transform();
+                at = t.position() + glm::vec3(0.0f, view.value("height", 1.0f), 0.0f);
+                const glm::vec3 offset = Vec(view.at("offset"));
+                from = t.position() + t.right() * offset.x + glm::vec3(0.0f, offset.y, 0.0f) + t.forward() * offset.z;
             } else {
                 at = Vec(view.at("at"));
+                from = Vec(view.at("from"));
             }
-            cameraObject->transform().SetPosition(Vec(view.at("from")));
+            cameraObject->transform().SetPosition(from);
             cameraObject->transform().LookAt(at);
             if (view.contains("fov")) {
                 if (auto* camera = cameraObject->GetComponent<engine::Camera>()) camera->fieldOfView = view["fov"].get<float>();
             }
             adapter.Build();
-            renderer.Render(adapter.frame(), window.DrawableSize());
+            engine::RenderFrame frame = adapter.frame();
+            if (doc.value("hideHud", false)) frame.ui = engine::UiDrawList{};  // the scene alone
+            renderer.Render(frame, window.DrawableSize());
             const std::string path = (std::filesystem::path(outDir) / (name + ".png")).string();
             if (!renderer.WriteScreenshot(path, window.DrawableSize())) {
                 ++failures;
             } else {
-                std::printf("views: %s\n", path.c_str());
+                std::printf("views: %s (from %.1f %.1f %.1f)\n", path.c_str(), from.x, from.y, from.z);
             }
             window.SwapBuffers();
         }

@@ -60,7 +60,7 @@ void ProceduralGait::LateUpdate() {
     float target = 0.0f;
     if (speed_ > kStill) {
         const float t = glm::clamp((speed_ - walkSpeed) / std::max(runSpeed - walkSpeed, 1e-3f), 0.0f, 1.0f);
-        target = glm::mix(walkSwing, runSwing, t) * glm::clamp(speed_ / std::max(walkSpeed, 1e-3f), 0.0f, 1.0f);
+        target = glm::mix(walkSwing, runSwing, t) * glm::clamp(speed_ / std::max(0.6f * walkSpeed, 1e-3f), 0.0f, 1.0f);
     }
     swing_ = Approach(swing_, target, dt, 0.15f);
     phase_ = std::fmod(phase_ + kTwoPi * distance / std::max(strideLength, 0.05f), kTwoPi);

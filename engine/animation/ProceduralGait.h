@@ -18,14 +18,14 @@ namespace engine {
 class ProceduralGait final : public Component {
 public:
     float strideLength = 1.1f;     // metres per full stride (two steps)
-    float walkSwing = 0.55f;       // limb swing at walking speed
+    float walkSwing = 0.8f;        // limb swing at walking speed
     float runSwing = 1.0f;         // and at `runSpeed` or faster
     float walkSpeed = 1.0f;        // m/s
     float runSpeed = 3.0f;         // m/s
     std::string screamState = "Scream";
     std::string attackState = "Attack";
-    float screamLift = 0.95f;      // arms raised (1 = straight up)
-    float attackLift = 0.55f;      // arms reaching forward
+    float screamLift = 0.3f;       // arms raised (1 = straight up; the mesh has no bones, so a
+    float attackLift = 0.4f;       // little goes a long way) and reaching forward
 
     static void Reflect(TypeBuilder<ProceduralGait>& type);
 

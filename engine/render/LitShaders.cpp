@@ -23,8 +23,9 @@ namespace {
     "    float stride = sin(u_limbs.y) * u_limbs.x;\n"                                                  \
     "    float hipY = u_limbFrame.x + 0.5 * h;\n"                                                       \
     "    float shoulderY = u_limbFrame.x + 0.8 * h;\n"                                                  \
-    "    float leg = (1.0 - smoothstep(0.44, 0.52, y)) * smoothstep(0.004, 0.03, ax);\n"                \
-    "    float arm = smoothstep(0.088, 0.112, ax) * smoothstep(0.36, 0.46, y) * (1.0 - smoothstep(0.8, 0.85, y));\n" \
+    "    float outer = smoothstep(0.112, 0.132, ax) * smoothstep(0.28, 0.34, y);\n"                  \
+    "    float leg = (1.0 - smoothstep(0.44, 0.52, y)) * smoothstep(0.004, 0.03, ax) * (1.0 - outer);\n" \
+    "    float arm = outer * (1.0 - smoothstep(0.78, 0.83, y));\n"                                     \
     "    float legA = -0.45 * stride * side * leg;\n"                                                   \
     "    float armA = (0.55 * stride * side - 2.4 * u_limbs.z) * arm;\n"                                \
     "    p = TurnAboutX(TurnAboutX(p, hipY, legA), shoulderY, armA);\n"                                 \
