@@ -10,6 +10,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ModelRenderer.h"
 #include "engine/graphics/SharedMaterials.h"
+#include "engine/render/ProceduralIcons.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Texture2D.h"
@@ -393,7 +394,10 @@ TextureId SceneRenderAdapter::TextureNamed(TextureUse use, const std::string& na
     if (name.rfind(ProceduralTextures::kPrefix, 0) == 0) {
         const std::string painted = name.substr(std::char_traits<char>::length(ProceduralTextures::kPrefix));
         TextureId id = 0;
-        Bitmap image = ProceduralTextures::Paint(painted);
+        Bitmap image = use == TextureUse::Ui ? ProceduralIcons::Paint(painted) : Bitmap{};
+        if (image.Empty()) {
+            image = ProceduralTextures::Paint(painted);
+        }
         if (image.Empty()) {
             Log::Warning("render: " + user + " texture '" + name + "': the game paints no texture by that name; drawing without it");
         } else if (uploads_.create) {
@@ -503,6 +507,26 @@ void SceneRenderAdapter::AddUi() {
     }
 }
 
+void SceneRenderAdapter::AddSlicedQuad(const UiQuad& quad, float border) {
+    // Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
+    const float w = quad.rect.z, h = quad.rect.w;
+    const float corner = std::min({w * 0.5f, h * 0.5f, std::min(w, h) * 0.35f, 40.0f});
+    const float xs[4] = {quad.rect.x, quad.rect.x + corner, quad.rect.x + w - corner, quad.rect.x + w};
+    const float ys[4] = {quad.rect.y, quad.rect.y + corner, quad.rect.y + h - corner, quad.rect.y + h};
+    const float us[4] = {0.0f, border, 1.0f - border, 1.0f};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) {
+                continue;
+            }
+            UiQuad piece = quad;
+            piece.rect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            piece.uvRect = {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]};
+            frame_.ui.Add(std::move(piece));
+        }
+    }
+}
+
 void SceneRenderAdapter::AddUiCommand(const UiDrawCommand& command) {
     glm::vec4 clip(0.0f);
     if (command.clipped) {
@@ -541,11 +565,20 @@ void SceneRenderAdapter::AddUiCommand(const UiDrawCommand& command) {
     quad.fillFromEnd = command.fillOrigin == 1 &&
                        (command.fillMethod == FillMethod::Horizontal || command.fillMethod == FillMethod::Vertical);
     quad.fillStartDegrees = RadialStartDegrees(command.fillOrigin);
+    float slice = 0.0f;
     if (command.texture && !command.texture->IsAsset()) {
         quad.texture = RuntimeTextureId(command.texture);
     } else if (!command.sprite.empty()) {
         const auto* object = dynamic_cast<const GameObject*>(Object::Resolve(command.source));
         quad.texture = TextureNamed(TextureUse::Ui, command.sprite, object ? object->Path() + " UI image" : "GUI pass");
+        if (quad.texture != 0 && command.sprite.rfind(ProceduralTextures::kPrefix, 0) == 0) {
+            slice = ProceduralIcons::SliceBorder(
+                std::string_view(command.sprite).substr(std::char_traits<char>::length(ProceduralTextures::kPrefix)));
+        }
+    }
+    if (slice > 0.0f && quad.fill == UiQuad::Fill::None) {
+        AddSlicedQuad(quad, slice);
+        return;
     }
     frame_.ui.Add(std::move(quad));
 }

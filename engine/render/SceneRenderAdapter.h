@@ -57,7 +57,9 @@ struct TextureUploads {
 //
 // Mesh textures are files under <contentRoot>/textures/ by name, or pictures the game paints
 // itself ("procedural/<name>", see ProceduralTextures); UI sprite and texture names are
-// looked up in <contentRoot>/ui/, then textures/, then the content folder itself. ".png" is
+// looked up in <contentRoot>/ui/, then textures/, then the content folder itself; procedural UI
+// pictures (ProceduralIcons) come first for UI names, and their plates draw as nine slices so
+// their rounded corners keep their shape on any button. ".png" is
 // tried when a name has no extension. Files are loaded on first use and kept for the adapter's
 // life; a missing or unreadable file draws without a texture and is reported once per name.
 // Run-time textures (Texture2D with pixels) are uploaded when first drawn and again whenever
@@ -102,6 +104,7 @@ private:
     void MarkStandIns(const GameObject& object, bool children);
     void AddUi();
     void AddUiCommand(const UiDrawCommand& command);
+    void AddSlicedQuad(const UiQuad& quad, float border);
     [[nodiscard]] Material MaterialOf(const MeshRenderer& renderer);
     // The upload of a texture file by name, loaded once; 0 when it cannot be had. `user` names
     // who asked, for the one report of a missing file.

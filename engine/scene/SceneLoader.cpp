@@ -212,6 +212,15 @@ public:
                     for (auto k = it.value().begin(); k != it.value().end(); ++k) {
                         if (k.key() == "components") {
                             MergeComponents(*target, k.value(), where, inTemplate);
+                        } else if (k.key() == "children") {
+                            // Appended, as on an instance: the template's own children stay.
+                            json& own = (*target)["children"];
+                            if (own.is_null()) own = json::array();
+                            if (!k.value().is_array() || !own.is_array()) {
+                                Problem(where, "'children' must be a list");
+                                continue;
+                            }
+                            for (auto& child : k.value()) own.push_back(std::move(child));
                         } else {
                             (*target)[k.key()] = std::move(k.value());
                         }

@@ -9,6 +9,7 @@ the prefabs it uses), then run, from the repository root,
 """
 
 import pieces
+from pieces import hud_art
 from jsonout import content_path, write
 
 # Hiding places: zone centre (a 2 x 3 x 2 trigger) and where the camera rig goes.
@@ -152,6 +153,21 @@ def manager():
                            {"type": "GameScene"}]}
 
 
+def merged_overrides(*tables):
+    """HUD overrides of several sources in one table: entries for the same path keep every
+    source's components and children (the art of a button and its action together)."""
+    out = {}
+    for table in tables:
+        for path, entry in table.items():
+            merged = out.setdefault(path, {})
+            for key, value in entry.items():
+                if key in ("components", "children"):
+                    merged.setdefault(key, []).extend(value)
+                else:
+                    merged[key] = value
+    return out
+
+
 def hud():
     """The HUD prefab, with what only the scene knows: the player, the enemy, the hide button's
     action, and the hint manager on its own child tagged "Hint" (the hint buttons' target, which
@@ -166,7 +182,7 @@ def hud():
     return {"name": "HUD", "template": "prefabs/hud.json",
             "components": [{"type": "HUD", "player": "/Player", "scaryChild": "/Neighbor",
                             "hintmanager": "@hint"}],
-            "overrides": {**pieces.hud_overrides(),
+            "overrides": merged_overrides(pieces.hud_overrides(), hud_art.SCENE_BUTTONS, {
                           "HideModule/HideHolder/HideBtn": {"components": [
                               {"type": "Button", "onClick": [{"target": "@manager", "method": "HidePlayer",
                                                               "component": "GameManagerScript"}]}]},
@@ -176,7 +192,7 @@ def hud():
                                                               "component": "HintManager"}]}]},
                           "HintMod/hintDisableBtn": {"components": [
                               {"type": "Button", "onClick": [{"target": "@hint", "method": "disableHintBtnPressed",
-                                                              "component": "HintManager"}]}]}},
+                                                              "component": "HintManager"}]}]}}),
             "children": [hint, *pieces.hud_children()]}
 
 

@@ -114,6 +114,42 @@ TEST_F(SceneRenderAdapterUiTest, ImagesAndTextsKeepTheirOrderPlaceAndLook) {
     EXPECT_EQ(Ui().Commands().size(), 1u) << "a hidden element draws nothing";
 }
 
+TEST_F(SceneRenderAdapterUiTest, PaintedPlatesDrawAsNineSlicesAndIconsWhole) {
+    LoadCanvas(nlohmann::json::parse(R"([
+        { "name": "Plate", "at": [100, 50], "size": [300, 60],
+          "components": [ { "type": "Image", "sprite": "procedural/ui_plate" } ] },
+        { "name": "Icon", "at": [0, 0], "size": [64, 64],
+          "components": [ { "type": "Image", "sprite": "procedural/icon_pause" } ] },
+        { "name": "Nothing", "at": [0, 0], "size": [64, 64],
+          "components": [ { "type": "Image", "sprite": "procedural/no_such_picture" } ] }
+    ])"));
+    const UiDrawList& ui = Ui();
+    ASSERT_EQ(ui.Commands().size(), 11u);  // nine pieces, the icon, the missing picture untextured
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    float area = 0.0f;
+    for (int i = 0; i < 9; ++i) {
+        const auto* piece = std::get_if<UiQuad>(&ui.Commands()[static_cast<std::size_t>(i)]);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_NE(piece->texture, 0u);
+        lo = glm::min(lo, glm::vec2(piece->rect.x, piece->rect.y));
+        hi = glm::max(hi, glm::vec2(piece->rect.x + piece->rect.z, piece->rect.y + piece->rect.w));
+        area += piece->rect.z * piece->rect.w;
+    }
+    // The pieces tile the plate exactly; its corners keep their size (square) on a wide plate.
+    EXPECT_EQ(lo, glm::vec2(100, 50));
+    EXPECT_EQ(hi, glm::vec2(400, 110));
+    EXPECT_FLOAT_EQ(area, 300.0f * 60.0f);
+    const auto* corner = std::get_if<UiQuad>(&ui.Commands()[0]);
+    EXPECT_FLOAT_EQ(corner->rect.z, corner->rect.w);
+    EXPECT_EQ(corner->uvRect.x, 0.0f);
+    EXPECT_GT(corner->uvRect.z, 0.0f);
+    const auto* icon = std::get_if<UiQuad>(&ui.Commands()[9]);
+    EXPECT_EQ(icon->rect, glm::vec4(0, 0, 64, 64));
+    EXPECT_EQ(icon->uvRect, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(std::get_if<UiQuad>(&ui.Commands()[10])->texture, 0u);
+    EXPECT_EQ(created_.size(), 2u);  // each picture painted and uploaded once
+}
+
 TEST_F(SceneRenderAdapterUiTest, FillOriginsBecomeTheRenderersFillDirections) {
     const struct {
         const char* method;

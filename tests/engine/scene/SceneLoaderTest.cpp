@@ -74,7 +74,8 @@ protected:
 TEST_F(SceneLoaderTest, LoadsFieldsReferencesAndTemplatesBeforeCreationSteps) {
     Write("prefabs/door.json", R"({"object": {"id": "door", "name": "Door", "layer": "House",
         "components": [{"type": "Holder", "count": 1, "buddy": "@leaf"}],
-        "children": [{"id": "leaf", "name": "Leaf", "components": [{"type": "Holder", "text": "leaf"}]}]}})");
+        "children": [{"id": "leaf", "name": "Leaf", "components": [{"type": "Holder", "text": "leaf"}],
+                      "children": [{"name": "Hinge"}]}]}})");
     auto result = Load(R"({"objects": [
         {"id": "a", "name": "A", "tag": "Enemy", "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0]},
          "components": [{"type": "Holder", "count": 3, "speed": 2, "text": "找到钥匙", "offset": [1, 0, 0],
@@ -83,7 +84,7 @@ TEST_F(SceneLoaderTest, LoadsFieldsReferencesAndTemplatesBeforeCreationSteps) {
         {"id": "d1", "name": "Door1", "template": "prefabs/door.json", "transform": {"position": [5, 0, 0]},
          "components": [{"type": "Holder", "count": 9}]},
         {"id": "d2", "name": "Door2", "template": "prefabs/door.json",
-         "overrides": {"Leaf": {"components": [{"type": "Holder", "text": "second"}]}}}
+         "overrides": {"Leaf": {"components": [{"type": "Holder", "text": "second"}], "children": [{"name": "Knob"}]}}}
     ]})");
     ASSERT_TRUE(result.ok) << result.FirstError();
     GameObject* a = World().Find("A");
@@ -108,6 +109,10 @@ TEST_F(SceneLoaderTest, LoadsFieldsReferencesAndTemplatesBeforeCreationSteps) {
     EXPECT_EQ(d1->layer(), Layers::NameToLayer("House"));
     EXPECT_EQ(d1->GetComponent<Holder>()->count, 9) << "instance fields override the template";
     EXPECT_EQ(d2->GetComponent<Holder>()->count, 1);
+    // An override's children join the template's own.
+    EXPECT_NE(d2->FindChild("Leaf")->FindChild("Hinge"), nullptr);
+    EXPECT_NE(d2->FindChild("Leaf")->FindChild("Knob"), nullptr);
+    EXPECT_EQ(d1->FindChild("Leaf")->FindChild("Knob"), nullptr);
     EXPECT_EQ(d1->GetComponent<Holder>()->buddy.Get(), d1->FindChild("Leaf")) << "template ids are per instance";
     EXPECT_EQ(d2->GetComponent<Holder>()->buddy.Get(), d2->FindChild("Leaf"));
     EXPECT_EQ(d2->FindChild("Leaf")->GetComponent<Holder>()->text, "second");

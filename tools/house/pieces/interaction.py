@@ -39,14 +39,15 @@ def tray_slot(i):
             "components": [
                 {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
                  "anchoredPosition": [x, 0], "sizeDelta": [SLOT_SIZE, SLOT_SIZE], "pivot": [0.5, 0.5]},
-                {"type": "Image", "color": "#3A4150F0"},
+                {"type": "Image", "sprite": "procedural/ui_slot", "color": "#FFFFFFFF"},
                 {"type": "Button", "onClick": [{"target": "@inventory", "method": "ToolTrayItemTapped",
                                                 "component": "Inventory"}]}],
             "children": [
                 {"name": "Highlight", "layer": "UI", "active": False, "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                      "anchoredPosition": [0, 0], "sizeDelta": [10, 10]},
-                    {"type": "Image", "color": "#FFC83DFF", "raycastTarget": False}]},
+                    {"type": "Image", "sprite": "procedural/ui_slot_highlight", "color": "#FFFFFFFF",
+                     "raycastTarget": False}]},
                 {"name": "Icon", "layer": "UI", "active": False, "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                      "anchoredPosition": [0, 0], "sizeDelta": [-10, -10]},
@@ -59,7 +60,8 @@ def hud_overrides():
                             "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}],
             "children": [tray_slot(i) for i in range(TRAY_SLOTS)]}
     return {"HUDITems/InventoryTray": {
-        "components": [{"type": "RectTransform", "sizeDelta": [540, 100]}],
+        "components": [{"type": "RectTransform", "sizeDelta": [540, 100]},
+                       {"type": "Image", "sprite": "procedural/ui_plate", "color": "#FFFFFFB0"}],
         "children": [tray]}}
 
 
