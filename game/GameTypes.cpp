@@ -8,6 +8,7 @@
 #include "game/player/EnableUnhide.h"
 #include "game/player/PlayerCheck.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/menus/CreditsPanel.h"
 #include "game/ui/hud/ArrowLookAt.h"
 // end player
 
@@ -468,6 +469,10 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<Captions>("Captions");
     registry.Add<OnScreenControls>("OnScreenControls");
     // end settings
+
+    // credits
+    registry.Add<CreditsPanel>("CreditsPanel");
+    // end credits
 }
 
 }  // namespace game

@@ -15,12 +15,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import jsonout  # noqa: E402
 import make_actors  # noqa: E402
+import make_credits  # noqa: E402
 import make_house  # noqa: E402
 import make_levels  # noqa: E402
 import make_scene  # noqa: E402
 import make_ui  # noqa: E402
 
-STEPS = (make_house, make_actors, make_levels, make_ui, make_scene)
+STEPS = (make_house, make_actors, make_levels, make_ui, make_scene, make_credits)
 
 
 def generate():
