@@ -4,4 +4,6 @@
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || ! command -v xvfb-run >/dev/null 2>&1; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" "$@"
+# -noreset: the server stays up between windows. By default it resets when its last client
+# closes, and a window opened during the reset (slow on a busy machine) finds no display.
+exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp -noreset" "$@"
