@@ -10,6 +10,8 @@
 #   hint-guide.png      level 4 after the hint button: the hint in the bar, the guide's arrow
 #   rooms/*.png         every room from its doorway and the kid walking (rooms/views.json,
 #                       through hushhouse-views; furniture models when the package is installed)
+#   tool-tray.png       level 5 with two saved tools in the tray, the cushion's slot lit at its spot
+#   keypad.png          level 2's code panel at the gate, the first digit typed
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -22,7 +24,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   fi
   cmake --preset default
 fi
-cmake --build "$build" -j "${HH_JOBS:-$(nproc)}" --target hushhouse test_render hushhouse-views
+cmake --build "$build" -j "${HH_JOBS:-$(nproc)}" --target hushhouse hushhouse-sim test_render hushhouse-views
 command -v xvfb-run >/dev/null || { echo "screenshots: xvfb-run is missing (bash scripts/install-deps.sh)" >&2; exit 2; }
 
 data="$(mktemp -d)"
@@ -39,18 +41,25 @@ virtual "$build/apps/window/hushhouse" --scene Demo --size 1280x720 --frames 10 
 HH_RENDER_SCREENSHOT="$shots/render-smoke.png" \
   virtual "$build/tests/test_render" --gtest_filter=WindowSmoke.RendersLitRoomPictureInPictureAndChineseText
 # Game frames step a fixed 1/60 s, so frame N is the same picture on every run.
+# SAVED: the saved tool list the level starts with ("" for none), preset through the runner.
 game() {
-  local level="$1" frames="$2" out="$3"
-  shift 3
+  local level="$1" frames="$2" out="$3" saved="$4"
+  shift 4
   rm -rf "$data/store" && mkdir -p "$data/store"
+  if [ -n "$saved" ]; then
+    "$build/apps/sim/hushhouse-sim" --scene GamePlay --level "$level" --frames 1 --data-dir "$data/store" \
+      --set "=$saved" >/dev/null
+  fi
   virtual "$build/apps/window/hushhouse" --scene GamePlay --level "$level" --size 1280x720 --frames "$frames" \
     --screenshot "$shots/$out" --data-dir "$data/store" "$@"
 }
-game 8 120 gameplay.png --input scripts/screenshots/close-objective.txt
-game 4 150 objective.png
-game 5 2140 revive-popup.png
-game 4 860 level-complete.png --input scripts/screenshots/level4-win.txt
-game 4 150 hint-guide.png --input scripts/screenshots/level4-hint.txt --advert-seconds 0
+game 8 120 gameplay.png "" --input scripts/screenshots/close-objective.txt
+game 4 150 objective.png ""
+game 5 2140 revive-popup.png ""
+game 4 1300 level-complete.png "0,0" --input scripts/screenshots/level4-win.txt
+game 4 150 hint-guide.png "" --input scripts/screenshots/level4-hint.txt --advert-seconds 0
+game 5 600 tool-tray.png "2,3" --input scripts/screenshots/level5-tray.txt
+game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png and rooms/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png and rooms/ in $shots"

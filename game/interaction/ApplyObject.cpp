@@ -1,6 +1,7 @@
 #include "game/interaction/ApplyObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/interaction/DoorManual.h"
@@ -48,6 +49,7 @@ void ApplyObject::OpenGate() {
             door->isClosedDoor = false;
             door->isOpen = true;
         }
+        engine::Log::Info(Describe() + ": opened " + lock->Path());
         lock->SetActive(false);
     }
     gameObject()->SetActive(false);

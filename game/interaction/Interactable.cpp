@@ -31,6 +31,8 @@ constexpr float kLiftHeight = 0.5f;
 constexpr float kLiftSeconds = 0.5f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlightWait = 1.0f;
+// The HUD's shared interaction button, used when the scene sets no interactionBtn.
+constexpr const char* kInteractionButtonName = "interactionBtn";
 
 }  // namespace
 
@@ -65,6 +67,14 @@ void Interactable::Reflect(engine::TypeBuilder<Interactable>& type) {
 }
 
 void Interactable::Awake() {
+    if (!interactionBtn) {
+        for (engine::GameObject* candidate : scene().FindAllByName(kInteractionButtonName)) {
+            if (candidate->GetComponent<engine::Button>()) {
+                interactionBtn = candidate;
+                break;
+            }
+        }
+    }
     player = scene().FindWithTag(Constant::TAG::PLAYER_CAM);
     if (engine::GameObject* hud = scene().FindWithTag(Constant::TAG::HUD)) mHud = hud->GetComponent<HUD>();
     myInventory = scene().FindObjectOfType<Inventory>();

@@ -30,7 +30,8 @@ class SoundManager;
 // makes it trigger this object. The button runs onInteraction, a fixed list of side effects set
 // up in the scene: hide the button, switch this zone off, log a design event, reset or cancel the
 // enemy's encounter, swap effects, advance the hint, win the level, fly mObject into the camera.
-// The zone entered last owns the button. Subclasses change the action.
+// The zone entered last owns the button (the HUD's button named "interactionBtn" unless the scene
+// names another). Subclasses change the action.
 //
 // onInteracted is raised at the end of every use, so scene data can bind level responses to it.
 class Interactable : public engine::Component {
@@ -71,8 +72,8 @@ public:
     engine::UiEvent<> onInteracted;
     RayHit hit;
 
-    // Finds the rig, the HUD, the inventory, the player controller, the hint manager and the
-    // sound manager.
+    // Finds the button when none is set, the rig, the HUD, the inventory, the player controller,
+    // the hint manager and the sound manager.
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -81,6 +81,13 @@ void Inventory::FetchAllTools(const std::vector<ToolsIds>& toolsUsedForLevel) {
         if (myInventory.count(id)) continue;
         if (Tool* tool = FindTool(id)) FillNextSlot(*tool);
     }
+    if (myInventory.empty()) return;
+    std::string restored;
+    for (const auto& handle : allInventoryUIbtns) {
+        for (const auto& [id, slot] : myInventory)
+            if (slot.Get() == handle.Get()) restored += (restored.empty() ? "" : ",") + std::to_string(static_cast<int>(id));
+    }
+    engine::Log::Info("Inventory: the tray holds the saved tools " + restored);
 }
 
 void Inventory::AddTool(ToolsIds toolToAdd) {

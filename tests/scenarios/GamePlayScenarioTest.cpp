@@ -147,8 +147,35 @@ struct LevelGoal {
 
 glm::vec3 Vec3(const nlohmann::json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
 
+// The zone of a win piece among CHILDREN (a component with showLevelComplete set): its world centre
+// (the pieces stand unturned, so positions add up) and its box.
+bool FindWinPiece(const nlohmann::json& children, const glm::vec3& parentAt, LevelGoal& goal) {
+    for (const auto& child : children) {
+        glm::vec3 at = parentAt;
+        if (child.contains("transform") && child["transform"].contains("position"))
+            at += Vec3(child["transform"]["position"]);
+        bool wins = false;
+        glm::vec3 centre{0.0f}, size{0.0f};
+        for (const auto& c : child.value("components", nlohmann::json::array())) {
+            if (c.value("showLevelComplete", false)) wins = true;
+            if (c["type"] == "BoxCollider" && c.value("isTrigger", false)) {
+                size = Vec3(c["size"]);
+                if (c.contains("center")) centre = Vec3(c["center"]);
+            }
+        }
+        if (wins && size.x > 0.0f) {
+            goal.endCentre = at + centre;
+            goal.endSize = size;
+            return true;
+        }
+        if (child.contains("children") && FindWinPiece(child["children"], at, goal)) return true;
+    }
+    return false;
+}
+
 // The player's start and the win trigger of a level template (both children of its root, which
-// stands at the origin).
+// stands at the origin). A level without the End stand-in wins at a piece that the gameplay scene
+// adds to its template (the last pick-up of its route).
 LevelGoal ReadLevel(int level) {
     char name[64];
     std::snprintf(name, sizeof(name), "/prefabs/levels/level%02d.json", level);
@@ -163,34 +190,58 @@ LevelGoal ReadLevel(int level) {
         for (const auto& c : child["components"])
             if (c["type"] == "BoxCollider") goal.endSize = Vec3(c["size"]);
     }
+    if (goal.endSize.x > 0.0f) return goal;
+    std::ifstream sceneFile(engine::Runtime::DefaultContentRoot() + "/scenes/GamePlay.json");
+    const nlohmann::json scene = nlohmann::json::parse(sceneFile);
+    std::snprintf(name, sizeof(name), "Level%02d", level);
+    for (const auto& entry : scene["templates"])
+        if (entry["name"] == name && entry.contains("children")) FindWinPiece(entry["children"], glm::vec3(0.0f), goal);
     return goal;
 }
 
 class LevelGoals : public HouseNavigation {
 protected:
     void SetUp() override { Load(kShutDoors); }
+
+    // Some spot of the trigger's floor must be reachable (the trigger may reach past a wall or
+    // over furniture); standing there, the capsule meets the trigger.
+    bool Reachable(const LevelGoal& goal) const {
+        const glm::vec3 lo = goal.endCentre - goal.endSize * 0.5f, hi = goal.endCentre + goal.endSize * 0.5f;
+        for (float x = lo.x + 0.1f; x < hi.x; x += 0.25f) {
+            for (float z = lo.z + 0.1f; z < hi.z; z += 0.25f) {
+                engine::NavPath path;
+                if (!navigation_->CalculatePath(goal.start, {x, lo.y, z}, path)) continue;
+                if (path.status != engine::NavPathStatus::Complete) continue;
+                const glm::vec3 last = path.corners.back();
+                if (std::abs(last.y - lo.y) < 1.0f && last.x >= lo.x && last.x <= hi.x && last.z >= lo.z &&
+                    last.z <= hi.z)
+                    return true;
+            }
+        }
+        return false;
+    }
 };
+
+// Level 2's goal lies past the main gate, which only its code lock opens.
+constexpr int kGateLevel = 2;
 
 TEST_F(LevelGoals, EveryLevelsWinTriggerCanBeWalkedToFromItsStartPastOnlyDoorsThePlayerOpens) {
     for (int level = 1; level <= 16; ++level) {
         const LevelGoal goal = ReadLevel(level);
         ASSERT_GT(goal.endSize.x, 0.0f) << "level " << level << " has no win trigger";
-        // Some spot of the trigger's floor must be reachable (the trigger may reach past a wall
-        // or over furniture); standing there, the capsule meets the trigger.
-        const glm::vec3 lo = goal.endCentre - goal.endSize * 0.5f, hi = goal.endCentre + goal.endSize * 0.5f;
-        bool reached = false;
-        for (float x = lo.x + 0.1f; x < hi.x && !reached; x += 0.25f) {
-            for (float z = lo.z + 0.1f; z < hi.z && !reached; z += 0.25f) {
-                engine::NavPath path;
-                if (!navigation_->CalculatePath(goal.start, {x, lo.y, z}, path)) continue;
-                if (path.status != engine::NavPathStatus::Complete) continue;
-                const glm::vec3 last = path.corners.back();
-                reached = std::abs(last.y - lo.y) < 1.0f && last.x >= lo.x && last.x <= hi.x && last.z >= lo.z &&
-                          last.z <= hi.z;
-            }
-        }
-        EXPECT_TRUE(reached) << "level " << level << ": no spot of the win trigger can be walked to from the start";
+        EXPECT_EQ(Reachable(goal), level != kGateLevel)
+            << "level " << level << ": the win trigger can" << (level == kGateLevel ? "" : "not")
+            << " be walked to from the start";
     }
+}
+
+TEST_F(LevelGoals, LevelTwosWinTriggerIsReachedThroughTheGateItsCodeOpens) {
+    std::string openGate = kShutDoors;
+    const std::size_t gate = openGate.find("{\"name\": \"ShutGate\"");
+    ASSERT_NE(gate, std::string::npos);
+    openGate.erase(gate, openGate.find("{\"name\": \"ShutFrontDoor\"") - gate);
+    Load(openGate);
+    EXPECT_TRUE(Reachable(ReadLevel(kGateLevel)));
 }
 
 // Level 8 played through the headless runner: the player opens the bedroom door and hides in the

@@ -227,7 +227,7 @@ LEVELS = {
             end=((0, 1.5, -19), (4, 3, 2))),   # the gate, where the house-reveal cinematic plays
     2: dict(start=((-2, 0, -28), 60), child=("E4", 270), counter=90, wait=6, hint=1, tools=[],
             route=[("E1", 3, {}), ("E2", 4, {}), ("E3", 3, {}), ("E4", 5, {"play": "Crying", **ND})],
-            end=((2.4, 1.5, -18.4), (2, 3, 2))),  # the gate's keypad (the code lock comes later)
+            end=((-4.5, 1.5, -10.0), (2, 3, 2))),  # the porch nook, past the code-locked gate
     3: dict(start=((0, 0, -7.5), 0), child=("N1", 90), counter=40, wait=5, hint=0,
             tools=["Ladder", "MasterKey"],
             route=[("N1", 999, {}), ("N2", 3, {}), ("H3", 2, {}), ("BR1", 5, G), ("H3", 2, {}),

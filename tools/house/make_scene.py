@@ -203,8 +203,14 @@ def inventory():
 
 
 def level_templates():
-    return [{"id": f"level{n:02d}", "name": f"Level{n:02d}", "template": f"prefabs/levels/level{n:02d}.json"}
-            for n in range(1, 17)]
+    templates = []
+    for n in range(1, 17):
+        entry = {"id": f"level{n:02d}", "name": f"Level{n:02d}", "template": f"prefabs/levels/level{n:02d}.json"}
+        children = pieces.level_scene_children(n)
+        if children:
+            entry["children"] = children
+        templates.append(entry)
+    return templates
 
 
 def scene():

@@ -11,6 +11,9 @@ Every module in this package is picked up (in name order); each may define any o
     hud_overrides()   -> dict of HUD template overrides (relative path -> entry)
     player_children() -> list of objects added under the player's camera rig
     enemy_children()  -> list of objects added under the enemy
+    level_scene_children(n) -> list of objects added to level n's template in the GamePlay scene
+                         (for pieces that reach permanent scene objects, the HUD or the doors, by
+                         path; their ids must be unique in the scene)
     inventory_fields()   -> dict of fields of the scene's Inventory component
     inventory_children() -> list of objects added under the scene's Inventory object
 
@@ -91,3 +94,7 @@ def inventory_fields():
 
 def inventory_children():
     return _collect_lists("inventory_children")
+
+
+def level_scene_children(n):
+    return _collect_lists("level_scene_children", n)
