@@ -48,7 +48,7 @@ game() {
   rm -rf "$data/store" && mkdir -p "$data/store"
   if [ -n "$saved" ]; then
     "$build/apps/sim/hushhouse-sim" --scene GamePlay --level "$level" --frames 1 --data-dir "$data/store" \
-      --set "=$saved" >/dev/null
+      --tools "$saved" >/dev/null
   fi
   virtual "$build/apps/window/hushhouse" --scene GamePlay --level "$level" --size 1280x720 --frames "$frames" \
     --screenshot "$shots/$out" --data-dir "$data/store" "$@"
@@ -56,7 +56,7 @@ game() {
 game 8 120 gameplay.png "" --input scripts/screenshots/close-objective.txt
 game 4 150 objective.png ""
 game 5 2140 revive-popup.png ""
-game 4 1300 level-complete.png "0,0" --input scripts/screenshots/level4-win.txt
+game 4 1300 level-complete.png "0" --input scripts/screenshots/level4-win.txt
 game 4 150 hint-guide.png "" --input scripts/screenshots/level4-hint.txt --advert-seconds 0
 game 5 600 tool-tray.png "2,3" --input scripts/screenshots/level5-tray.txt
 game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt

@@ -84,6 +84,7 @@ int RunSim(const SimOptions& options) {
             runtime.store().SetString(key, value);
         }
     }
+    if (options.tools) runtime.store().SetString(game::PreferenceManager::myInventoryValues, *options.tools);
     if (options.level) {
         game::Constant::CurrEP = options.episode;
         game::Constant::CurrLevel = *options.level;

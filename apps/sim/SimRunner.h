@@ -18,6 +18,7 @@ struct SimOptions {
     std::string dataDir;
     std::vector<std::pair<std::string, std::string>> sets;  // saved values preset before loading
     std::vector<std::string> gets;                          // saved values printed after the run
+    std::optional<std::string> tools;  // the saved tool list preset before loading ("0,14": ids, commas)
     std::string inputFile;
     std::string contentRoot;
     std::string ads = "success";  // rewarded-video answers: success, fail or nofill

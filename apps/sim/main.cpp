@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     auto* dataDir = app.add_option("--data-dir", options.dataDir, "folder of the saved data");
     app.add_option("--set", sets, "preset a saved value KEY=VALUE before loading (digits store an integer)");
     app.add_option("--get", options.gets, "print the saved value of KEY after the run");
+    auto* tools = app.add_option("--tools", options.tools,
+                                 "preset the saved tool list: tool ids joined by commas, in collection order (e.g. 0,14)");
     auto* input = app.add_option("--input", options.inputFile, "input script");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
     app.add_option("--language", options.language, "the game's language (zh, en), as the settings panel sets it");
@@ -67,6 +69,12 @@ int main(int argc, char** argv) {
             continue;
         }
         options.sets.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+    }
+    if (tools->count() > 0) {
+        const std::string& list = *options.tools;
+        bool ok = !list.empty() && list.front() != ',' && list.back() != ',' && list.find(",,") == std::string::npos;
+        for (const char c : list) ok = ok && ((c >= '0' && c <= '9') || c == ',');
+        if (!ok) problems.push_back("--tools takes tool ids joined by commas (e.g. 0,14), got '" + list + "'");
     }
     if (!problems.empty()) {
         for (const auto& problem : problems) std::cerr << "hushhouse-sim: " << problem << std::endl;

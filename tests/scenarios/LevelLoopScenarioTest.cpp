@@ -15,7 +15,7 @@ namespace {
 const char* const kWinShown = "publisher services: native advert shown";
 
 // Level 4 played through the headless runner with level 4 the last unlocked and the crowbar saved
-// from level 1 (the saved tool list "0,0": a text, which restores the crowbar once): the player
+// from level 1 (the saved tool list "0"): the player
 // closes the objective popup at once, runs from the hall to the garage door before the enemy's
 // route reaches the TV room, pries the garage lock with the crowbar from the tray, takes the
 // cushion from the workbench, and presses Next on the level-complete screen.
@@ -28,7 +28,7 @@ on "GaragePry (ApplyObject): opened" walkto 17.5 -2.6
 on "walkto reached (17.500000, -2.600000)" tap interactionBtn
 on "publisher services: native advert shown" tap HUD/LevelWinScreen/BtnsWithnext/NextButton
 )script");
-    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--set", "=0,0", "--seconds",
+    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--tools", "0", "--seconds",
                                            "90", "--until", "LevelSpawner: level 5 of episode 1", "--data-dir",
                                            dir.path(), "--input", script, "--get", "LevelLocked", "--get", "Level1"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -64,7 +64,7 @@ struct CaughtRun {
 CaughtRun RunCaught(const TempDir& dir, const std::string& ads, const std::string& rest, const std::string& until) {
     const std::string script = dir.File("caught.txt", std::string(kCaughtInTheTvRoom) + rest);
     CaughtRun run;
-    std::vector<std::string> args = {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--set", "=0,0", "--ads", ads,
+    std::vector<std::string> args = {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--tools", "0", "--ads", ads,
                                      "--seconds", "60", "--data-dir", dir.path(), "--input", script,
                                      "--get", "LevelLocked"};
     if (!until.empty()) args.insert(args.end(), {"--until", until});

@@ -103,6 +103,7 @@ TEST(SimRunner, FlagValuesARunCannotUseExitTwoWithALineSayingWhy) {
         {{"--check", "--content", dir.path() + "/missing"}, "content folder " + dir.path() + "/missing not found"},
         {{"--data-dir", ""}, "--data-dir needs a folder name"},
         {{"--set", "=5"}, "--set takes KEY=VALUE with a key before the '=', got '=5'"},
+        {{"--tools", "0,,14"}, "--tools takes tool ids joined by commas (e.g. 0,14), got '0,,14'"},
         {{"--scene", "../../x"}, "--scene takes a scene name"},
         {{"--scene", "scenes/Demo"}, "--scene takes a scene name"},
         {{"--scene-file", "/dev/zero"}, "--scene-file: /dev/zero is not a regular file"},

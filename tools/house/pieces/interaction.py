@@ -41,7 +41,8 @@ def tray_slot(i):
                  "anchoredPosition": [x, 0], "sizeDelta": [SLOT_SIZE, SLOT_SIZE], "pivot": [0.5, 0.5]},
                 {"type": "Image", "sprite": "procedural/ui_slot", "color": "#FFFFFFFF"},
                 {"type": "Button", "onClick": [{"target": "@inventory", "method": "ToolTrayItemTapped",
-                                                "component": "Inventory"}]}],
+                                                "component": "Inventory"}]},
+                {"type": "ButtonShortcut", "action": f"Tray{i + 1}"}],
             "children": [
                 {"name": "Highlight", "layer": "UI", "active": False, "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -259,11 +260,13 @@ def label(text, size=30, colour="#FFFFFFFF", ident=None, name="Label"):
 
 
 def button(ident, name, text, on_click, anchor=(1, 0), position=BUTTON_AT, size=(150, 110), colour="#6B4A1EE6",
-           active=False, font=30):
+           active=False, font=30, shortcut=None):
     obj = {"id": ident, "name": name, "layer": "UI",
            "components": [rect(anchor, position, size), {"type": "Image", "color": colour},
                           {"type": "Button", "onClick": on_click}],
            "children": [label(text, font)]}
+    if shortcut:
+        obj["components"].append({"type": "ButtonShortcut", "action": shortcut})
     if not active:
         obj["active"] = False
     return obj
@@ -371,7 +374,8 @@ def level1():
                                       rotation=(0, 0, 20), active=False, ident="l1-shed-hand")])
     ladder = pickup(n, "ladder", "LadderPickup", "Ladder", (-11.5, 0, -27.0), tool_model("Ladder"), log="LadderCollected")
     stage = group("LadderStage", active=False, ident="l1-ladder-stage", children=[shed_hand, ladder])
-    buttons = canvas(n, [button("l1-open-box", "OpenBoxButton", "打开", [call("@l1-crowbar-box", "Open", "OpenBox")])])
+    buttons = canvas(n, [button("l1-open-box", "OpenBoxButton", "打开", [call("@l1-crowbar-box", "Open", "OpenBox")],
+                              shortcut="Interact")])
     return [buttons, toolbox, crowbar, stage]
 
 
@@ -538,7 +542,8 @@ def level9():
                           components=[{"type": "Collectable", "ObjectID": 1, "collectBtn": f"@{ident}-button"},
                                       {"type": "SphereCollider", "isTrigger": True, "radius": 2.0}],
                           children=tool_model("MasterKey")))
-        buttons.append(button(f"{ident}-button", f"Take{key}", "拿钥匙", [call("@" + ident, "onCollection", "Collectable")]))
+        buttons.append(button(f"{ident}-button", f"Take{key}", "拿钥匙", [call("@" + ident, "onCollection", "Collectable")],
+                              shortcut="Interact"))
     basement_lock = lock(n, "basement-key-lock", "BasementKeyLock", "D5", 1, keys=["@l9-keya", "@l9-keyb"])
     basement = checkpoint(n, "basement-checkpoint", "BasementCheckpoint", (-9.5, -1.5, -1.8),
                           {"hintIndexAfterAction": 3}, log="Basement:Reached")
@@ -682,7 +687,8 @@ def level15():
                   components=[{"type": "Rigidbody"}, {"type": "BoxCollider", "size": [0.2, 0.2, 0.2], "center": [0, 0.1, 0]}],
                   children=[*tool_model("SummoningCharm"), charm_zone])
     sum_charm = group("SumCharm", (-5.3, 1.2, 11.6), tag="SumCharm", children=[charm])
-    buttons = canvas(n, [button("l15-pull", "PullButton", "拉", [call("@l15-lever", "onCollection", "DoorLiver")])])
+    buttons = canvas(n, [button("l15-pull", "PullButton", "拉", [call("@l15-lever", "onCollection", "DoorLiver")],
+                                       shortcut="Interact")])
     return [buttons, cat, lure, placer, handle, lever, stair, weapons_stage, doll_stage, sum_charm]
 
 
