@@ -44,6 +44,7 @@ uniform mat4 u_viewProj;
 uniform int u_indoorCount;
 uniform vec3 u_indoorMin[8];
 uniform vec3 u_indoorMax[8];
+uniform int u_sky;  // the item wholly indoors (0), wholly outdoors (1), or across a box's side (2)
 out vec3 v_worldPos;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -69,7 +70,7 @@ void main() {
     BendLimbs(p, n);
     vec4 world = u_model * vec4(p, 1.0);
     v_worldPos = world.xyz;
-    v_outdoors = Outdoors(world.xyz);
+    v_outdoors = u_sky == 2 ? Outdoors(world.xyz) : float(u_sky);
     v_normal = u_normalMatrix * n;
     v_uv = a_uv;
     gl_Position = u_viewProj * world;

@@ -281,6 +281,14 @@ const std::vector<Entry>& Entries() {
         {"roof", [](float u, float v) { return Shingles(u, v, 26); }},
         {"water", [](float u, float v) { return Water(u, v, 27); }},
         {"metal", [](float u, float v) { return Metal(u, v, Hex(0x7A8088), 28); }},
+        {"fridge_door", [](float u, float v) {
+             // White enamel, the freezer's seam a third down and a long handle by the free edge,
+             // drawn along both axes so it reads whichever way a face lays its uvs.
+             glm::vec3 c = Hex(0xE8EAE6) * (0.92f + 0.08f * Fbm(u, v, 8, 3, 30));
+             const float seam = 1.0f - 0.35f * (1.0f - glm::smoothstep(0.004f, 0.01f, std::abs(v - 0.68f)));
+             const bool handle = std::abs(u - 0.86f) < 0.025f && ((v > 0.3f && v < 0.62f) || (v > 0.72f && v < 0.86f));
+             return (handle ? Hex(0x8A8E92) : c) * seam;
+         }},
         {"pool_tiles", [](float u, float v) { return Tiles(u, v, 8, Hex(0x3A8AA0), Hex(0x3A8AA0), Hex(0xB0C8C8), false, 29); }},
     };
     return entries;

@@ -17,6 +17,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,7 @@ struct LitUniforms {
     int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
     std::array<int, RenderFrame::kMaxShadows> shadowLight{-1, -1}, shadowMatrix{-1, -1}, shadowParams{-1, -1};
     int fogMode = -1, fogColor = -1, fogParams = -1;
-    int indoorCount = -1, indoorMin = -1, indoorMax = -1;
+    int indoorCount = -1, indoorMin = -1, indoorMax = -1, sky = -1;
 };
 
 struct DepthUniforms {
@@ -135,6 +136,8 @@ struct Renderer::Impl {
     int sentCount = -1;
     int frameFogMode = 0;
     int sentFogMode = -1;
+    std::vector<RenderFrame::Box> indoors;
+    int sentSky = -1;
     UiRenderer ui;
     std::array<GpuMesh, kPrimitiveKindCount> primitives{};
     std::unordered_map<MeshId, GpuMesh> meshes;
@@ -257,6 +260,8 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
         indoorMax[static_cast<std::size_t>(i)] = frame.indoors[static_cast<std::size_t>(i)].max;
     }
     glUniform1i(uniforms.indoorCount, indoorCount);
+    indoors.assign(frame.indoors.begin(), frame.indoors.begin() + indoorCount);
+    sentSky = -1;
     glUniform3fv(uniforms.indoorMin, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMin[0]));
     glUniform3fv(uniforms.indoorMax, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMax[0]));
     glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ToLinear(frame.ambient)));
@@ -351,6 +356,12 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
             if (!SphereInside(planes, centre, mesh->radius * scale)) {
                 continue;
             }
+            // A spot's frustum reaches past its range at the corners; nothing there is lit.
+            const RenderLight& light = frame.lights[static_cast<std::size_t>(shadowViews[m].light)];
+            if (light.kind != RenderLight::Kind::Directional &&
+                glm::length(centre - light.position) > light.range + mesh->radius * scale) {
+                continue;
+            }
             glUniformMatrix4fv(depthUniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const MeshDrawItem::Limbs& l = item.limbs;
             glUniform4f(depthUniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
@@ -380,6 +391,23 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
 void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius) {
     const Material& m = item.material;
     SetItemLights(centre, radius);
+    // Whether sky light can reach the item: decided once for it here unless it crosses the side of
+    // an indoor box, where its vertices decide.
+    int sky = 1;
+    for (const RenderFrame::Box& box : indoors) {
+        const glm::vec3 lo = centre - glm::vec3(radius), hi = centre + glm::vec3(radius);
+        if (glm::all(glm::greaterThan(lo, box.min)) && glm::all(glm::lessThan(hi, box.max))) {
+            sky = 0;
+            break;
+        }
+        if (glm::all(glm::lessThan(lo, box.max)) && glm::all(glm::greaterThan(hi, box.min))) {
+            sky = 2;
+        }
+    }
+    if (sky != sentSky) {
+        glUniform1i(uniforms.sky, sky);
+        sentSky = sky;
+    }
     const int fogMode = m.fog ? frameFogMode : 0;
     if (fogMode != sentFogMode) {
         glUniform1i(uniforms.fogMode, fogMode);
@@ -545,6 +573,7 @@ bool Renderer::Initialize(const RendererOptions& options) {
     u.limbFrame = p.Uniform("u_limbFrame");
     u.worldTiling = p.Uniform("u_worldTiling");
     u.indoorCount = p.Uniform("u_indoorCount");
+    u.sky = p.Uniform("u_sky");
     u.indoorMin = p.Uniform("u_indoorMin");
     u.indoorMax = p.Uniform("u_indoorMax");
     for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {

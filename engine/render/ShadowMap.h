@@ -24,7 +24,7 @@ struct ShadowView {
 // light with shadows nearest that camera among those whose range holds it. At most
 // RenderFrame::kMaxShadows.
 [[nodiscard]] std::vector<ShadowView> ChooseShadowViews(const RenderFrame& frame, int directionalSize = 1024,
-                                                        int spotSize = 512, float directionalReach = 24.0f);
+                                                        int spotSize = 384, float directionalReach = 24.0f);
 
 // A depth texture and the framebuffer that renders into it. Needs a current GL context.
 class ShadowMap {

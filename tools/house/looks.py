@@ -45,6 +45,7 @@ SURFACES = {
     "metal": ("metal", 1.5, "#D0D4D8"),
     "stone": ("stone_wall", 2.0, "#D0D0D0"),
     "white": ("plaster", 1.0, "#F0F0EC"),
+    "fridge": ("fridge_door", 0.0, "#F4F4F0"),  # the door's own picture, on its faces' uvs
 }
 
 _props = None
@@ -57,7 +58,10 @@ def surface(colour):
     if entry is None:
         return {}
     texture, tiling, tint = entry
-    return {"color": tint, "texture": "procedural/" + texture, "textureTiling": tiling}
+    out = {"color": tint, "texture": "procedural/" + texture}
+    if tiling > 0:
+        out["textureTiling"] = tiling
+    return out
 
 
 def props():

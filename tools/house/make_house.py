@@ -50,6 +50,7 @@ COLOURS = {
     "metal": "#5D6468",
     "fabric": "#4A3440",
     "white": "#A8A8A0",
+    "fridge": "#B8BCBC",
     "car": "#6A1E1E",
     "stone": "#55565A",
     "glass": "#8FA8B8",
@@ -427,7 +428,8 @@ def leaf_turning_about_z(ident, hinge_x, length, height, colour, down):
              "components": [{"type": "BoxCollider", **box}],
              "children": [{"name": "Panel", "layer": "House",
                            "transform": {"position": box["center"], "scale": [length, LEAF_T, height]},
-                           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour)}]}]}
+                           "components": [{"type": "MeshRenderer", "color": COLOURS.get(colour, colour),
+                                           **looks.surface(colour)}]}]}
     return {"name": "LeafFrame", "layer": "House",
             "transform": {"position": [hinge_x, 0, 0], "rotation": [90 if down else -90, 0, 0]},
             "children": [pivot]}
@@ -457,7 +459,7 @@ def fridge_door():
     opening out into the kitchen to (0, 0, -90) about the pivot's z: the player's door buttons
     (OpenFridge) and the enemy's own fridge swing (EnemyDoorInteraction) give the same pose."""
     w, h = 0.8, 1.9
-    frame = leaf_turning_about_z("d17-leaf", -w / 2, w, h, "white", down=False)
+    frame = leaf_turning_about_z("d17-leaf", -w / 2, w, h, "fridge", down=False)
     return {"id": "d17", "name": "FridgeDoor", "tag": "Door",
             "transform": {"position": [-10.07, 0, -4.5], "rotation": [0, swing_yaw("+x"), 0]},
             "components": [
