@@ -5,14 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/enemy/AlertComponent.h"
+#include "game/player/SecondaryCam.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kSecondaryCameraTag = "SecondaryCamera";
-constexpr const char* kSecondaryCamType = "SecondaryCam";
 constexpr const char* kAlertTag = "alert";
 constexpr float kOpenWindowAlertDistance = 15.0f;
 }  // namespace
@@ -25,12 +24,9 @@ void OpenWindow::Reflect(engine::TypeBuilder<OpenWindow>& type) {
 }
 
 void OpenWindow::OnEnable() {
-    // The small view is resized by its own operation, called by name.
     if (engine::GameObject* view = scene().FindWithTag(kSecondaryCameraTag)) {
-        const engine::TypeInfo* camType = engine::TypeRegistry::Instance().Find(kSecondaryCamType);
-        engine::Component* cam = camType ? view->GetComponent(*camType) : nullptr;
-        if (cam) {
-            cam->CallMethod("resize");
+        if (auto* cam = view->GetComponent<SecondaryCam>()) {
+            cam->resize();
         } else {
             engine::Log::Warning(Describe() + ": " + view->Path() + " has no SecondaryCam to resize");
         }

@@ -16,6 +16,7 @@
 #include "game/interaction/OpenWindow.h"
 #include "game/interaction/SecretDoor.h"
 #include "game/interaction/SecretDoorEnable.h"
+#include "game/player/SecondaryCam.h"
 #include "game/ui/hud/StartHighlighter.h"
 #include "tests/game/InteractionFixture.h"
 
@@ -410,6 +411,9 @@ TEST_F(DoorsAndLocksTest, PointingHandsAndTheOpeningWindowFollowTheirObjects) {
     }
 
     LoadInteractionLevel(12);
+    GameObject* view = World().CreateGameObject("PoolView");
+    view->SetTag("SecondaryCamera");
+    auto* smallView = view->AddComponent<game::SecondaryCam>();
     GameObject* alertObject = World().CreateGameObject("alert");
     alertObject->SetTag("alert");
     auto* alert = alertObject->AddComponent<game::AlertComponent>();
@@ -420,6 +424,7 @@ TEST_F(DoorsAndLocksTest, PointingHandsAndTheOpeningWindowFollowTheirObjects) {
     World().AttachLoaded({windowObject});
     windowObject->SetActive(true);
     EXPECT_FLOAT_EQ(alert->distance, 15.0f);
+    EXPECT_TRUE(smallView->isExpanded) << "the small view grows";
     EXPECT_FALSE(window->particle.Get()->activeSelf());
 }
 
