@@ -4,6 +4,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/runtime/InputScriptRunner.h"
 #include "engine/runtime/LaunchChecks.h"
+#include "engine/runtime/RandomInput.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/services/PublisherServices.h"
 #include "engine/storage/KeyValueStore.h"
@@ -17,9 +18,26 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <memory>
 
 namespace hushhouse {
+
+namespace {
+
+// Resident memory of this process in kB (VmRSS), 0 where /proc does not say.
+long long ResidentKilobytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long long kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes;
+}
+
+}  // namespace
 
 bool IsIntegerText(const std::string& value, int32_t* out) {
     if (value.empty()) return false;
@@ -141,13 +159,21 @@ int RunSim(const SimOptions& options) {
 
     engine::Engine& engine = runtime.engine();
     engine::InputScriptRunner inputRunner(engine, std::move(script.actions));
-    for (long long frame = 0; frame < maxFrames && !untilSeen && !engine.QuitRequested(); ++frame) {
+    std::optional<engine::RandomInput> randomInput;
+    if (options.randomInput) randomInput.emplace(engine, *options.randomInput);
+    if (options.reportMemory) engine::Log::Info("sim: memory " + std::to_string(ResidentKilobytes()) + " kB after loading");
+    long long frame = 0;
+    for (; frame < maxFrames && !untilSeen && !engine.QuitRequested(); ++frame) {
         std::vector<std::string> lines;
         lines.swap(recentLines);
         inputRunner.BeforeFrame(engine.time().UnscaledNow(), kFrame, lines);
         if (inputRunner.Failed()) break;
+        if (randomInput) randomInput->BeforeFrame(kFrame);
         engine.Frame(kFrame);
     }
+    if (options.reportMemory)
+        engine::Log::Info("sim: memory " + std::to_string(ResidentKilobytes()) + " kB after " + std::to_string(frame) +
+                          " frames");
     engine::Log::RemoveSink(sink);
 
     for (const auto& key : options.gets) {

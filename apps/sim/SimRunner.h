@@ -27,6 +27,10 @@ struct SimOptions {
     // and the level stored as the episode's current level.
     std::optional<int> level;
     int episode = 1;
+    // Seeded random touches and keys every frame (soak runs), alongside any input script.
+    std::optional<uint64_t> randomInput;
+    // Log the process's resident memory after loading and at the end.
+    bool reportMemory = false;
 };
 
 // Exit codes of the headless runner.

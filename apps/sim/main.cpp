@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
                       ->check(CLI::Range(1, 16));
     app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     app.add_flag("--check", check, "validate every file under the content folder and exit");
+    app.add_option("--random-input", options.randomInput, "seeded random touches and keys every frame (soak runs)");
+    app.add_flag("--report-memory", options.reportMemory, "log the resident memory after loading and at the end");
 
     try {
         app.parse(argc, argv);

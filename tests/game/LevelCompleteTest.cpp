@@ -137,7 +137,9 @@ TEST_F(LevelCompleteScreen, HeadingAppearsAboutOneSecondAfterTheScreen) {
 
 struct ButtonCase {
     const char* name;
-    void (game::LevelComplete::*press)();
+    // A plain function, not a member-function pointer: GCC's UBSan reports a false misaligned
+    // access on calls through those (the debug-asan preset).
+    void (*press)(game::LevelComplete&);
     const char* scene;
     float loadAfter;  // seconds from the press to the load
     int replayLevel;
@@ -150,7 +152,7 @@ TEST_P(LevelCompleteButton, LoadsItsSceneAtTimeScaleOne) {
     const ButtonCase& c = GetParam();
     Win(4, 4);
     Eng().time().SetTimeScale(3.0f);
-    (screen_->*c.press)();
+    c.press(*screen_);
     EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
     if (c.loadAfter > 0.0f) {
         EXPECT_TRUE(waitHome_->activeSelf());
@@ -167,9 +169,9 @@ TEST_P(LevelCompleteButton, LoadsItsSceneAtTimeScaleOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LevelCompleteButton,
-                         ::testing::Values(ButtonCase{"Next", &game::LevelComplete::OnNextPressed, "GamePlay", 0.0f, 0},
-                                           ButtonCase{"Retry", &game::LevelComplete::OnRetryPressed, "GamePlay", 0.0f, 4},
-                                           ButtonCase{"Home", &game::LevelComplete::OnHomePressed, "Menu", 2.0f, 0}),
+                         ::testing::Values(ButtonCase{"Next", [](game::LevelComplete& s) { s.OnNextPressed(); }, "GamePlay", 0.0f, 0},
+                                           ButtonCase{"Retry", [](game::LevelComplete& s) { s.OnRetryPressed(); }, "GamePlay", 0.0f, 4},
+                                           ButtonCase{"Home", [](game::LevelComplete& s) { s.OnHomePressed(); }, "Menu", 2.0f, 0}),
                          [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,6 +47,10 @@ void LevelComplete::OnEnable() {
         PreferenceManager::setLevelLockingIndex(Constant::levelValue);
     }
     PreferenceManager::setCurrentLevel(Constant::CurrLevel + 1);
+    // After the at-once writes: a run killed from here on keeps the win.
+    engine::Log::Info("LevelComplete: level " + std::to_string(Constant::CurrLevel) + " won; saved LevelLocked " +
+                      std::to_string(PreferenceManager::getLevelLockingIndex()) + ", next level " +
+                      std::to_string(PreferenceManager::getCurrentLevel()));
 
     if (HUD* hud = ScreenSupport::FindHud(scene())) {
         hud->DisablePlayerControls();

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a command with a display: the current one, else a virtual one from xvfb-run when it is
-# installed. Without either, the window tests skip themselves.
+# installed. Without either, the window tests skip themselves. HH_TEST_PRELOAD, when set (the
+# sanitizer build's window tests), is preloaded into the command only, never into xvfb-run.
+set -- env ${HH_TEST_PRELOAD:+LD_PRELOAD="$HH_TEST_PRELOAD"} "$@"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || ! command -v xvfb-run >/dev/null 2>&1; then
   exec "$@"
 fi
