@@ -9,7 +9,8 @@
 //   fuzz_x [options] DIR...    run every file under the folders, then mutate them until the time
 //                              or the run count is up (-runs=0: the files once, no mutation)
 // options: -max_total_time=S (default 60), -runs=N, -seed=N, -max_len=BYTES (default 1 MB),
-//          -artifact_prefix=DIR/ (where crash inputs go, default ./)
+//          -timeout=S (one input running longer is a hang, default 25), -artifact_prefix=DIR/
+//          (where crash and hang inputs go, default ./)
 
 #include <fcntl.h>
 #include <signal.h>
@@ -71,6 +72,22 @@ void OnCrashSignal(int signal) {
     ::signal(signal, SIG_DFL);
     raise(signal);
 }
+
+void OnTimeout(int) {
+    static const char kHang[] = "\nfuzz: an input ran past the -timeout; it is a hang";
+    (void)!write(2, kHang, sizeof kHang - 1);
+    // The hang's input goes beside the crashes, named as a hang ("crash-..." becomes "hang-...").
+    char* name = std::strrchr(gArtifactPath, '/');
+    name = name ? name + 1 : gArtifactPath;
+    if (std::strncmp(name, "crash-", 6) == 0) {
+        std::memcpy(name, "hang-", 5);
+        std::memmove(name + 5, name + 6, std::strlen(name + 6) + 1);
+    }
+    SaveCurrentInput();
+    _exit(70);
+}
+
+unsigned gTimeoutSeconds = 25;
 
 size_t Below(size_t n) { return n == 0 ? 0 : static_cast<size_t>(gRandom() % n); }
 
@@ -176,7 +193,9 @@ Bytes ReadFile(const fs::path& path) {
 int RunOne(const Bytes& input) {
     gCurrent = input.data();
     gCurrentSize = input.size();
+    alarm(gTimeoutSeconds);
     LLVMFuzzerTestOneInput(input.empty() ? nullptr : input.data(), input.size());
+    alarm(0);
     gCurrent = nullptr;
     return 0;
 }
@@ -203,11 +222,13 @@ int main(int argc, char** argv) {
         else if (std::string v = Flag(arg, "seed"); !v.empty()) seed = std::strtoull(v.c_str(), nullptr, 10);
         else if (std::string v = Flag(arg, "max_len"); !v.empty()) maxLen = static_cast<size_t>(std::atoll(v.c_str()));
         else if (std::string v = Flag(arg, "artifact_prefix"); !v.empty()) artifactPrefix = v;
+        else if (std::string v = Flag(arg, "timeout"); !v.empty()) gTimeoutSeconds = static_cast<unsigned>(std::atoi(v.c_str()));
         else if (!arg.empty() && arg[0] == '-') std::fprintf(stderr, "fuzz: ignoring %s\n", arg.c_str());
         else if (fs::is_directory(arg)) corpusDirs.emplace_back(arg);
         else files.emplace_back(arg);
     }
     for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(s, OnCrashSignal);
+    signal(SIGALRM, OnTimeout);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SaveCurrentInput);
 
     const std::string target = fs::path(argv[0]).filename().string();
