@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the game and the tests need (only those missing).
+# --fuzz adds clang and its runtime for the libFuzzer build (the `fuzz` preset, README "Hardening").
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -10,6 +11,9 @@ packages=(
   xvfb xauth libgl1-mesa-dri mesa-utils
   xdg-utils python3
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
