@@ -33,7 +33,7 @@ std::optional<ModelManifest> ModelManifest::Parse(const std::string& text, const
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         return fail(std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) return fail("the manifest must be a JSON object");

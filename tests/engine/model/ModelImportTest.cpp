@@ -1,5 +1,6 @@
 #include "engine/model/ModelCache.h"
 #include "engine/model/ModelCredits.h"
+#include "engine/model/ModelManifest.h"
 #include "engine/model/import/ModelImporter.h"
 #include "tests/support/ProcessRun.h"
 
@@ -255,6 +256,14 @@ TEST_F(ModelImportTest, CreditsNameEveryUsedAttributionModel) {
     // The public-domain model is thanked apart, after the credited ones.
     EXPECT_GT(markdown.find("Stool"), markdown.find("Cy Crafter"));
     EXPECT_EQ(markdown.find("Bo Builder"), std::string::npos);  // not used, not credited
+}
+
+// A manifest is content: a number too large for a double is one error, not an abort.
+TEST(ModelManifestFile, ANumberTooLargeForADoubleIsOneError) {
+    std::string error;
+    EXPECT_FALSE(engine::ModelManifest::Parse(R"({"textureSize": 1e999, "catalogs": [], "models": {}})", "m.json", &error));
+    EXPECT_NE(error.find("m.json: not valid JSON"), std::string::npos) << error;
+    EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
 }
 
 }  // namespace
