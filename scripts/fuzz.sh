@@ -47,7 +47,7 @@ mkdir -p "$work/seeds-store"
 if [ -x "$sim" ]; then
   "$sim" --scene Demo --frames 2 --data-dir "$work/store-a" --set Level1=3 --set LevelLocked=4 \
     --set Settings.Language=en >/dev/null 2>&1 || true
-  "$sim" --scene GamePlay --level 4 --set LevelLocked=4 --input scripts/screenshots/level4-win.txt --seconds 60 \
+  "$sim" --scene GamePlay --level 4 --set LevelLocked=4 --tools 0 --input scripts/screenshots/level4-win.txt --seconds 60 \
     --until "LevelComplete: level 4 won" --data-dir "$work/store-b" >/dev/null 2>&1 || true
   for s in a b; do [ -f "$work/store-$s/save.db" ] && cp "$work/store-$s/save.db" "$work/seeds-store/game-$s.db"; done
 fi

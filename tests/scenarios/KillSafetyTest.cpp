@@ -171,13 +171,10 @@ TEST(KillSafety, ALevelWonSurvivesAKillBeforeTheNextPause) {
     int killedAfterWin = 0;
     for (int run = 0; run < runs; ++run) {
         TempDir dir("kill-level");
-        const std::string script = dir.File("win.txt", R"script(0.3 tap HUD/LevelObjectiveScreen/ObjectiveBox/OkButton
-0.5 walkto 10.2 -4
-on "walkto reached (10.200000, -4.000000)" tap doorOpenButton
-on "input: tap doorOpenButton (line 3)" walkto 17.5 -2.6
-)script");
-        Child sim(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--seconds", "120",
-                               "--data-dir", dir.path(), "--input", script});
+        // The level's winning route as the screenshots play it (the crowbar saved from level 1).
+        const std::string script = std::string(HH_SOURCE_DIR) + "/scripts/screenshots/level4-win.txt";
+        Child sim(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "4", "--set", "LevelLocked=4", "--tools", "0",
+                               "--seconds", "120", "--data-dir", dir.path(), "--input", script});
         // Half the runs die within a random time of the start, half a moment after the win.
         const bool afterWin = run % 2 == 1;
         const auto start = Clock::now();
