@@ -264,6 +264,58 @@ std::vector<SynthRecipe> MakeRecipes() {
     fail.push_back(LowPass(Vibrato(Tone(SynthWave::Saw, 0.75f, 0.75f, 261.6f, 246.9f, 1.0f, Held(0.01f, 0.8f, 0.4f)), 5.0f, 0.02f),
                            1200.0f, 500.0f));
 
+    // Weather and rooms, played as loops: every layer starts and ends at silence (a 4 ms ramp, or a
+    // rise and fall within the clip), so the repeat has no click.
+    const SynthEnvelope steady{0.004f, 0.0f, 1.0f, 0.004f};
+    auto& rain = add("rain", 4.0f);
+    rain.push_back(Noise(0.0f, 4.0f, 2600.0f, 2600.0f, 0.7f, steady));
+    rain.push_back(Noise(0.0f, 4.0f, 500.0f, 500.0f, 0.8f, steady));
+    for (int i = 0; i < 23; ++i) {
+        const float at = std::fmod(0.37f * static_cast<float>(i * 7 + 3), 3.9f);
+        rain.push_back(Noise(at, 0.04f, 5000.0f, 2500.0f, 0.25f + 0.05f * static_cast<float>(i % 4), Hit(0.02f)));
+    }
+
+    auto& wind = add("wind", 6.0f);
+    wind.push_back(Noise(0.0f, 6.0f, 300.0f, 300.0f, 0.6f, steady));
+    wind.push_back(Noise(0.0f, 6.0f, 450.0f, 900.0f, 1.0f, SynthEnvelope{3.0f, 3.0f, 0.0f, 0.0f}));
+
+    auto& house = add("house_ambience", 4.0f);  // rain heard through the walls over a low hum
+    house.push_back(Noise(0.0f, 4.0f, 450.0f, 450.0f, 0.8f, steady));
+    house.push_back(Tone(SynthWave::Sine, 0.0f, 4.0f, 55.0f, 55.0f, 0.15f, steady));
+    AddCreak(house, 2.2f, 0.9f, 140.0f, 120.0f, 0.12f);
+
+    auto& fire = add("fire_crackle", 3.0f);
+    fire.push_back(Noise(0.0f, 3.0f, 700.0f, 700.0f, 0.6f, steady, 180.0f));
+    fire.push_back(Noise(0.0f, 3.0f, 1800.0f, 1800.0f, 0.25f, steady));
+    for (int i = 0; i < 31; ++i) {
+        const float at = std::fmod(0.29f * static_cast<float>(i * 11 + 5), 2.95f);
+        fire.push_back(Noise(at, 0.03f, 7000.0f, 3000.0f, 0.5f + 0.1f * static_cast<float>(i % 5), Hit(0.012f)));
+    }
+
+    auto& snore = add("snore", 3.2f);  // a rasping breath in, a softer sigh out
+    snore.push_back(LowPass(Vibrato(Tone(SynthWave::Square, 0.1f, 1.3f, 62.0f, 70.0f, 0.9f, Held(0.5f, 0.9f, 0.3f)),
+                                    24.0f, 0.25f),
+                            500.0f));
+    snore.push_back(Noise(0.1f, 1.3f, 900.0f, 1300.0f, 0.5f, Held(0.5f, 0.8f, 0.3f)));
+    snore.push_back(Noise(1.8f, 1.2f, 1200.0f, 500.0f, 0.35f, Held(0.2f, 0.7f, 0.7f)));
+
+    // The kid's mumbling on patrol: voiced syllables through a mouth-like low-pass.
+    auto mutter = [&](std::string name, std::vector<std::pair<float, float>> syllables, float seconds) {
+        auto& voice = add(std::move(name), seconds);
+        float at = 0.0f;
+        for (const auto& [hz, length] : syllables) {
+            voice.push_back(LowPass(Vibrato(Tone(SynthWave::Saw, at, length, hz, hz * 0.9f, 1.0f,
+                                                 Held(0.03f, 0.8f, length * 0.4f)),
+                                            5.0f, 0.03f),
+                                    1100.0f, 700.0f));
+            voice.push_back(Noise(at, length * 0.3f, 3000.0f, 1500.0f, 0.15f, Hit(length * 0.2f)));
+            at += length + 0.06f;
+        }
+    };
+    mutter("mutter_1", {{180.0f, 0.22f}, {150.0f, 0.3f}, {165.0f, 0.45f}}, 1.2f);
+    mutter("mutter_2", {{210.0f, 0.18f}, {200.0f, 0.18f}, {140.0f, 0.6f}}, 1.3f);
+    mutter("mutter_3", {{130.0f, 0.4f}, {175.0f, 0.25f}, {160.0f, 0.25f}, {120.0f, 0.5f}}, 1.8f);
+
     return recipes;
 }
 

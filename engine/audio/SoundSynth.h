@@ -57,7 +57,7 @@ public:
 
     // The game's effects: footstep, running, door creak/open/close/locked, unlock, key pick-up,
     // scream, whoosh, heartbeat, click, beeper, stun zap, hide, unhide, thunder, grave, gate,
-    // win jingle, fail sting.
+    // win jingle, fail sting; the rain, wind, house-ambience, fire and snore loops; three mumbles.
     [[nodiscard]] static const std::vector<SynthRecipe>& Recipes();
     [[nodiscard]] static const SynthRecipe* FindRecipe(std::string_view name);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -16,7 +17,13 @@ engine::Task SwitchOnOff::Flip() {
     while (true) {
         co_await engine::WaitSeconds(speed);
         engine::GameObject* target = obj.Get();
-        if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr) image->SetEnabled(!image->enabled());
+        if (!target) continue;
+        // On a canvas the image is an Image; in the house it is the object's renderer.
+        if (auto* image = target->GetComponent<engine::Image>()) {
+            image->SetEnabled(!image->enabled());
+        } else if (auto* renderer = target->GetComponent<engine::MeshRenderer>()) {
+            renderer->SetEnabled(!renderer->enabled());
+        }
     }
 }
 

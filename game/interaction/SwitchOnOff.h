@@ -12,7 +12,7 @@ class TypeBuilder;
 namespace game {
 
 // A blinking image: from when it starts, every `speed` seconds it flips whether the image on
-// `obj` is drawn.
+// `obj` is drawn (its Image on a canvas, else its MeshRenderer in the house).
 class SwitchOnOff final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<SwitchOnOff>& type);

@@ -156,6 +156,38 @@ def render_only(name, lo, hi, colour):
     return box(name, lo, hi, colour, solid=False, layer="Default")
 
 
+def ceiling_fan():
+    """The dining room's ceiling fan "Fans": a hub and four blades turning about its y axis,
+    standing still (StopWindmill) until a level winds it up."""
+    blades = [{"name": f"Blade{i}", "transform": {"position": [0, -0.04, 0], "rotation": [0, 90 * i, 0]},
+               "children": [box(f"BladeBoard{i}", None, None, "wood", solid=False, layer="Default",
+                                centre=[0, 0, 0.42], size=[0.14, 0.02, 0.62])]}
+              for i in range(4)]
+    hub = box("FanHub", None, None, "dark", solid=False, layer="Default", centre=[0, -0.02, 0], size=[0.2, 0.1, 0.2])
+    rod = box("FanRod", None, None, "dark", solid=False, layer="Default", centre=[0, 0.13, 0], size=[0.04, 0.2, 0.04])
+    return {"name": "Fans", "layer": "Default", "transform": {"position": [-6, 2.55, 1]},
+            "components": [{"type": "Rotate", "rotateAngle": [0, 240, 0], "speed": 1},
+                           {"type": "StopWindmill"}],
+            "children": [rod, hub, *blades]}
+
+
+def playroom_mobile():
+    """The playroom's ceiling mobile: toys on threads, turning slowly for ever."""
+    toys = []
+    for i, (colour, drop) in enumerate([("#D8503A", 0.35), ("#3A8AD8", 0.5), ("#E8C03A", 0.42), ("#4AB86A", 0.58)]):
+        arm = {"name": f"Arm{i}", "transform": {"rotation": [0, 90 * i, 0]},
+               "children": [box(f"Thread{i}", None, None, "#D0D0D0", solid=False, layer="Default",
+                                centre=[0, -drop / 2, 0.3], size=[0.01, drop, 0.01]),
+                            box(f"Toy{i}", None, None, colour, solid=False, layer="Default",
+                                centre=[0, -drop - 0.06, 0.3], size=[0.12, 0.12, 0.12])]}
+        toys.append(arm)
+    bar = box("MobileBar", None, None, "#8A6A3A", solid=False, layer="Default", centre=[0, 0, 0], size=[0.64, 0.02, 0.02])
+    bar2 = box("MobileBar2", None, None, "#8A6A3A", solid=False, layer="Default", centre=[0, 0, 0], size=[0.02, 0.02, 0.64])
+    return {"name": "PlayroomMobile", "layer": "Default", "transform": {"position": [-8, 2.6, 8]},
+            "components": [{"type": "ContinuousRotation"}],
+            "children": [bar, bar2, *toys]}
+
+
 # ----------------------------------------------------------------------------------------------
 # The shell
 
@@ -564,8 +596,7 @@ def inner_house():
     f.append(box("DiningTable", [-8, 0, 0], [-4, 0.75, 2], "wood"))
     f.append(box("Sideboard", [-10.9, 0, 0], [-10.4, 0.9, 2], "wood"))
     f.append(render_only("DiningCurtains", [-10.9, 0.2, -2.9], [-10.8, 2.8, -1.2], "fabric"))
-    fan = render_only("Fans", [-6.6, 2.7, 0.4], [-5.4, 2.75, 1.6], "dark")
-    f.append(fan)
+    f.append(ceiling_fan())
     # Closet: shelf on the north wall, coats.
     f.append(box("ClosetShelf", [-4.3, 0, 10.3], [-2.3, 1.9, 10.9], "wood"))
     f.append(render_only("Coats", [-4.9, 0.6, 9.8], [-4.1, 1.9, 10.8], "fabric"))
@@ -573,7 +604,7 @@ def inner_house():
     f.append(box("ToyPile", [-8, 0, 7.1], [-7, 0.8, 7.9], "#6A4A6A"))
     f.append(box("ToyChest", [-6.6, 0, 9.9], [-5.4, 0.6, 10.9], "wood"))
     f.append(render_only("PlayroomLever", [-10.9, 1.0, 5.9], [-10.8, 1.4, 6.1], "metal"))
-    f.append(render_only("PlayroomMobile", [-8.3, 2.4, 7.7], [-7.7, 2.6, 8.3], "#8A6A3A"))
+    f.append(playroom_mobile())
     # TV room: sofa facing east, coffee table, TV on the east wall.
     f.append(box("Sofa", [5.0, 0, -7.5], [6.0, 0.9, -5.5], "fabric"))
     f.append(box("CoffeeTable", [7.0, 0, -6.8], [8.0, 0.45, -6.2], "wood"))

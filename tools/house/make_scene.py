@@ -48,7 +48,6 @@ INTERIOR_LIGHTS = [
     ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 1.0, 8),
     ("GarageLight", (15, 2.8, -4), (0.88, 0.95, 1.0), 1.0, 10),
     ("StairwellLight", (-12, 1.6, -5), (1.0, 0.8, 0.6), 0.7, 6),
-    ("BasementLight", (-6, -0.6, 1), (0.8, 0.85, 0.7), 0.8, 9),
     ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 0.6, 6),
 ]
 
@@ -232,11 +231,12 @@ def scene():
              {"type": "Controller3DExample", "MovementJoystick": "/HUD/joyStickControl/joyStick"},
              {"type": "PlayerController", "myCNControl": "/HUD/joyStickControl/joyStick",
               "hintManager": "@hint"}],
-         "overrides": {"PlayerCam/mainCamera": {"components": [
+         "overrides": {**pieces.player_overrides(), "PlayerCam/mainCamera": {"components": [
              {"type": "CameraFollowExample", "RotateJoystick": "/HUD/joyStickControl/CNControlCamera"}]}}},
         {"name": "Neighbor", "template": "prefabs/enemy.json", "transform": {"position": [0, 0, 1]},
          "components": [{"type": "NeighbourController", "playerCam": "/Player/PlayerCam",
-                         "childRevivePosition": "@revive-1", "childRevivePosition2": "@revive-2"}]},
+                         "childRevivePosition": "@revive-1", "childRevivePosition2": "@revive-2"},
+                        *pieces.enemy_components()]},
         # Where a revive puts the enemy: just outside the main gate (levels up to 9), in the
         # front yard (levels 10 on).
         {"id": "revive-1", "name": "childRevivePosition", "transform": {"position": [0, 0, -19.5]}},
@@ -247,7 +247,7 @@ def scene():
         sound_manager(),
         *pieces.scene_pieces(),
     ]
-    return {"scene": "GamePlay", "objects": objects, "templates": level_templates()}
+    return {"scene": "GamePlay", "objects": objects, "templates": level_templates() + pieces.scene_templates()}
 
 
 

@@ -14,6 +14,9 @@ Every module in this package is picked up (in name order); each may define any o
     level_scene_children(n) -> list of objects added to level n's template in the GamePlay scene
                          (for pieces that reach permanent scene objects, the HUD or the doors, by
                          path; their ids must be unique in the scene)
+    enemy_components()   -> list of components added to (or merged into) the scene's enemy
+    player_overrides()   -> dict of player template overrides (relative path -> entry)
+    scene_templates()    -> list of templates of the GamePlay scene (copied at run time)
     inventory_fields()   -> dict of fields of the scene's Inventory component
     inventory_children() -> list of objects added under the scene's Inventory object
 
@@ -98,3 +101,15 @@ def inventory_children():
 
 def level_scene_children(n):
     return _collect_lists("level_scene_children", n)
+
+
+def enemy_components():
+    return _collect_lists("enemy_components")
+
+
+def player_overrides():
+    return _collect_dicts("player_overrides")
+
+
+def scene_templates():
+    return _collect_lists("scene_templates")
