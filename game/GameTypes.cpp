@@ -208,6 +208,7 @@
 
 // radar
 #include "game/ui/hud/Radar.h"
+#include "game/ui/hud/ShiftWhileShown.h"
 // end radar
 
 // throwables
@@ -230,6 +231,11 @@
 #include "game/ui/hud/Captions.h"
 #include "game/ui/hud/OnScreenControls.h"
 // end settings
+
+// level pieces of the effects family
+#include "game/levels/RandomizeBoxes.h"
+#include "game/levels/RoomTrigger.h"
+// end level pieces of the effects family
 
 namespace game {
 
@@ -447,6 +453,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // radar
     Radar::RegisterEnums(registry);
     registry.Add<Radar>("Radar");
+    registry.Add<ShiftWhileShown>("ShiftWhileShown");
     // end radar
 
     // throwables
@@ -473,6 +480,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // credits
     registry.Add<CreditsPanel>("CreditsPanel");
     // end credits
+
+    // level pieces of the effects family
+    registry.Add<RandomizeBoxes>("RandomizeBoxes");
+    registry.Add<RoomTrigger>("RoomTrigger");
+    // end level pieces of the effects family
 }
 
 }  // namespace game

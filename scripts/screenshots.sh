@@ -12,6 +12,9 @@
 #                       through hushhouse-views; furniture models when the package is installed)
 #   tool-tray.png       level 5 with two saved tools in the tray, the cushion's slot lit at its spot
 #   keypad.png          level 2's code panel at the gate, the first digit typed
+#   cctv.png            level 10: the CCTV view in the top-left corner watching the kitchen
+#   radar.png           level 8 from the hall: the radar with the enemy's blip, the sprint button
+#   thunder.png         level 2 in the garden as the lightning flashes (seed 7: the first burst)
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -60,6 +63,9 @@ game 4 1300 level-complete.png "0" --input scripts/screenshots/level4-win.txt
 game 4 150 hint-guide.png "" --input scripts/screenshots/level4-hint.txt --advert-seconds 0
 game 5 600 tool-tray.png "2,3" --input scripts/screenshots/level5-tray.txt
 game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt
+game 10 400 cctv.png "" --input scripts/screenshots/close-objective.txt
+game 8 300 radar.png "" --input scripts/screenshots/close-objective.txt
+game 2 1023 thunder.png "" --seed 7 --input scripts/screenshots/close-objective.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png and rooms/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png and rooms/ in $shots"

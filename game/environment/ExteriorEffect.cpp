@@ -5,9 +5,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
+
+#include <string>
 
 namespace game {
 
@@ -47,6 +50,7 @@ engine::Task ExteriorEffect::ThunderBurst() {
     int steps = engine::Random::Range(2, 8);
     if (steps % 2 == 1) ++steps;
     thunderIterations = static_cast<float>(steps);
+    engine::Log::Info(Describe() + ": thunder, " + std::to_string(steps) + " flash steps");
     for (int i = 0; i < steps; ++i) {
         thunderAmplitude = engine::Random::Range(0.0f, 0.5f);
         if (engine::GameObject* light = thunderLigt.Get()) light->SetActive(i % 2 == 0);

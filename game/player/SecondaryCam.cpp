@@ -37,6 +37,12 @@ void SecondaryCam::Reflect(engine::TypeBuilder<SecondaryCam>& type) {
         .Method("setLevelTimer", &SecondaryCam::setLevelTimer);
 }
 
+void SecondaryCam::Awake() {
+    if (neighborController.Get()) return;
+    if (engine::GameObject* enemy = scene().FindWithTag(Constant::TAG::ENEMY))
+        neighborController = enemy->GetComponent<NeighbourController>();
+}
+
 void SecondaryCam::OnEnable() {
     if (levelTime > 0) StartCoroutine(Countdown());
 }

@@ -34,13 +34,14 @@ public:
     engine::Sprite max;  // the resize button's icon while enlarged
     engine::Sprite min;  // and while small
     engine::Handle<engine::Image> expand;  // the resize button's image
-    engine::Handle<NeighbourController> neighborController;
+    engine::Handle<NeighbourController> neighborController;  // unset: the enemy's (tag "Enemy")
     float StartY = 0.7f;
     float Width = 0.3f;
     float Height = 0.3f;
     float t = 0.0f;
     bool continueLoop = false;
 
+    void Awake() override;
     void OnEnable() override;
 
     void resize();
