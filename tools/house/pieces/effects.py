@@ -193,10 +193,9 @@ def pet_grave():
 
 
 # Doors locked by the first levels (stored levels 3 and 4): basement, playroom, closet, bedroom,
-# bathroom and back door. The garage's inner door joins them once level 4's crowbar route (its
-# own garage lock) is in place; until then it is the only way to that level's goal.
+# bathroom, back door and the garage's inner door (level 4 opens it with the crowbar).
 BOUNDED_DOORS = ["/Doors/BasementDoor", "/Doors/PlayroomDoor", "/Doors/ClosetDoor", "/Doors/BedroomDoor",
-                 "/Doors/BathroomDoor", "/Doors/BackDoor"]
+                 "/Doors/BathroomDoor", "/Doors/BackDoor", "/Doors/GarageInnerDoor"]
 
 
 def level_bounds():
