@@ -157,8 +157,8 @@ def render_only(name, lo, hi, colour):
 
 
 def ceiling_fan():
-    """The dining room's ceiling fan "Fans": a hub and four blades turning about its y axis,
-    standing still (StopWindmill) until a level winds it up."""
+    """The dining room's ceiling fan "Fans": a hub and four blades about its y axis (the scene
+    gives it the components that turn it)."""
     blades = [{"name": f"Blade{i}", "transform": {"position": [0, -0.04, 0], "rotation": [0, 90 * i, 0]},
                "children": [box(f"BladeBoard{i}", None, None, "wood", solid=False, layer="Default",
                                 centre=[0, 0, 0.42], size=[0.14, 0.02, 0.62])]}
@@ -166,13 +166,11 @@ def ceiling_fan():
     hub = box("FanHub", None, None, "dark", solid=False, layer="Default", centre=[0, -0.02, 0], size=[0.2, 0.1, 0.2])
     rod = box("FanRod", None, None, "dark", solid=False, layer="Default", centre=[0, 0.13, 0], size=[0.04, 0.2, 0.04])
     return {"name": "Fans", "layer": "Default", "transform": {"position": [-6, 2.55, 1]},
-            "components": [{"type": "Rotate", "rotateAngle": [0, 240, 0], "speed": 1},
-                           {"type": "StopWindmill"}],
             "children": [rod, hub, *blades]}
 
 
 def playroom_mobile():
-    """The playroom's ceiling mobile: toys on threads, turning slowly for ever."""
+    """The playroom's ceiling mobile: toys on threads (the scene turns it)."""
     toys = []
     for i, (colour, drop) in enumerate([("#D8503A", 0.35), ("#3A8AD8", 0.5), ("#E8C03A", 0.42), ("#4AB86A", 0.58)]):
         arm = {"name": f"Arm{i}", "transform": {"rotation": [0, 90 * i, 0]},
@@ -184,7 +182,6 @@ def playroom_mobile():
     bar = box("MobileBar", None, None, "#8A6A3A", solid=False, layer="Default", centre=[0, 0, 0], size=[0.64, 0.02, 0.02])
     bar2 = box("MobileBar2", None, None, "#8A6A3A", solid=False, layer="Default", centre=[0, 0, 0], size=[0.02, 0.02, 0.64])
     return {"name": "PlayroomMobile", "layer": "Default", "transform": {"position": [-8, 2.6, 8]},
-            "components": [{"type": "ContinuousRotation"}],
             "children": [bar, bar2, *toys]}
 
 

@@ -111,7 +111,8 @@ def inner_house():
     spots = [hiding_spot(*s) for s in HIDING_SPOTS if s[0] != "HP13"]
     return {"id": "inner-house", "name": "InnerHouse",
             "children": [
-                {"name": "Furniture", "template": "prefabs/inner-house.json"},
+                {"name": "Furniture", "template": "prefabs/inner-house.json",
+                 "overrides": pieces.furniture_overrides()},
                 {"id": "inner-lights", "name": "InteriorLights",
                  "children": [light(*l) for l in INTERIOR_LIGHTS]},
                 {"id": "inner-hiding", "name": "HidingPlaces", "children": spots}]}

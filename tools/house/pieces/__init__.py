@@ -17,6 +17,7 @@ Every module in this package is picked up (in name order); each may define any o
     enemy_components()   -> list of components added to (or merged into) the scene's enemy
     player_overrides()   -> dict of player template overrides (relative path -> entry)
     scene_templates()    -> list of templates of the GamePlay scene (copied at run time)
+    furniture_overrides() -> dict of inner-house furniture overrides (relative path -> entry)
     inventory_fields()   -> dict of fields of the scene's Inventory component
     inventory_children() -> list of objects added under the scene's Inventory object
 
@@ -113,3 +114,7 @@ def player_overrides():
 
 def scene_templates():
     return _collect_lists("scene_templates")
+
+
+def furniture_overrides():
+    return _collect_dicts("furniture_overrides")

@@ -204,6 +204,14 @@ def level_bounds():
          "doorsGameObjects3": BOUNDED_DOORS, "doorsGameObjects4": BOUNDED_DOORS}])
 
 
+def furniture_overrides():
+    """The dining fan turns (standing still until a level winds it up); the playroom mobile turns
+    slowly for ever."""
+    return {"Fans": {"components": [{"type": "Rotate", "rotateAngle": [0, 240, 0], "speed": 1},
+                                    {"type": "StopWindmill"}]},
+            "PlayroomMobile": {"components": [{"type": "ContinuousRotation"}]}}
+
+
 def scene_pieces():
     return [storm(), house_ambience(), *basement_switch(), pet_grave(), level_bounds()]
 
