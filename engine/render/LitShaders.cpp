@@ -90,6 +90,7 @@ in vec2 v_uv;
 uniform vec4 u_color;
 uniform vec3 u_emissive;
 uniform int u_hasTexture;
+uniform int u_textureLinear;  // the texture unit already returns linear colours (sRGB texture)
 uniform sampler2D u_texture;
 uniform vec4 u_uvTransform;
 uniform float u_worldTiling;
@@ -147,7 +148,7 @@ void main() {
             uv = w / u_worldTiling;
         }
         vec4 texel = texture(u_texture, uv);
-        base *= vec4(pow(texel.rgb, vec3(2.2)), texel.a);
+        base *= u_textureLinear == 1 ? texel : vec4(pow(texel.rgb, vec3(2.2)), texel.a);
     }
     // A little more ambient from above than from below gives unlit faces some shape.
     vec3 diffuse = u_ambient * (0.8 + 0.2 * n.y);

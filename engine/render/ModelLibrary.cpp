@@ -76,6 +76,7 @@ const ModelLibrary::Model* ModelLibrary::Get(const std::string& name) {
                     options.repeat = true;
                     options.mipmaps = true;
                     options.bottomRowFirst = true;
+                    options.srgb = true;
                     id = uploads_.createTexture(image, options);
                 }
                 out.material.texture = id;

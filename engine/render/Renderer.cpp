@@ -54,7 +54,7 @@ struct GpuTexture {
 
 struct LitUniforms {
     int model = -1, normalMatrix = -1, viewProj = -1, limbs = -1, limbFrame = -1;
-    int color = -1, emissive = -1, hasTexture = -1, uvTransform = -1, worldTiling = -1, outline = -1, rimColor = -1;
+    int color = -1, emissive = -1, hasTexture = -1, textureLinear = -1, uvTransform = -1, worldTiling = -1, outline = -1, rimColor = -1;
     int cameraPos = -1, ambient = -1;
     int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
     std::array<int, RenderFrame::kMaxShadows> shadowLight{-1, -1}, shadowMatrix{-1, -1}, shadowParams{-1, -1};
@@ -97,10 +97,11 @@ bool ValidImage(const Bitmap& image) {
     return !image.Empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
-void UploadPixels(const Bitmap& image, bool bottomRowFirst) {
+void UploadPixels(const Bitmap& image, bool bottomRowFirst, bool srgb) {
+    const GLint format = srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (bottomRowFirst) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
     } else {
         // GL's first row is v = 0, the bottom, so a top-first picture is flipped on upload.
@@ -109,7 +110,7 @@ void UploadPixels(const Bitmap& image, bool bottomRowFirst) {
         for (int y = 0; y < image.height; ++y) {
             std::memcpy(flipped.data() + rowBytes * y, image.rgba.data() + rowBytes * (image.height - 1 - y), rowBytes);
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.data());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -428,9 +429,14 @@ void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm
     glUniform1f(uniforms.outline, std::max(0.0f, m.GetFloat(Material::kOutline, 0.0f)));
     glUniform3fv(uniforms.rimColor, 1, glm::value_ptr(ToLinear(m.rimColor)));
     GLuint texture = 0;
+    bool srgbTexture = false;
     if (m.texture != 0) {
         texture = TextureName(m.texture);
+        if (auto it = textures.find(m.texture); it != textures.end()) {
+            srgbTexture = it->second.options.srgb;
+        }
     }
+    glUniform1i(uniforms.textureLinear, srgbTexture ? 1 : 0);
     glUniform1i(uniforms.hasTexture, texture != 0 ? 1 : 0);
     if (texture != 0) {
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -572,6 +578,7 @@ bool Renderer::Initialize(const RendererOptions& options) {
     u.limbs = p.Uniform("u_limbs");
     u.limbFrame = p.Uniform("u_limbFrame");
     u.worldTiling = p.Uniform("u_worldTiling");
+    u.textureLinear = p.Uniform("u_textureLinear");
     u.indoorCount = p.Uniform("u_indoorCount");
     u.sky = p.Uniform("u_sky");
     u.indoorMin = p.Uniform("u_indoorMin");
@@ -679,7 +686,7 @@ TextureId Renderer::CreateTexture(const Bitmap& image, const TextureOptions& opt
     texture.height = image.height;
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    UploadPixels(image, options.bottomRowFirst);
+    UploadPixels(image, options.bottomRowFirst, options.srgb);
     const GLint mag = options.smooth ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (options.mipmaps) {
@@ -709,7 +716,7 @@ bool Renderer::UpdateTexture(TextureId id, const Bitmap& image) {
     }
     GpuTexture& texture = it->second;
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    UploadPixels(image, texture.options.bottomRowFirst);
+    UploadPixels(image, texture.options.bottomRowFirst, texture.options.srgb);
     if (texture.options.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -23,6 +23,9 @@ struct TextureOptions {
     bool repeat = false;           // wrap uvs outside 0..1 (false: clamp to the edge)
     bool mipmaps = false;          // for textures seen small and far on meshes
     bool bottomRowFirst = false;   // the image's rows start at the bottom (run-time textures)
+    // The pixels are sRGB colours that lit meshes sample: the texture unit turns them linear
+    // (cheaper than the shader's own conversion, and mipmaps average in linear light).
+    bool srgb = false;
 };
 
 // Forward renderer on OpenGL 3.3 core / OpenGL ES 3.0: primitive and uploaded meshes lit per

@@ -401,7 +401,8 @@ TextureId SceneRenderAdapter::TextureNamed(TextureUse use, const std::string& na
         if (image.Empty()) {
             Log::Warning("render: " + user + " texture '" + name + "': the game paints no texture by that name; drawing without it");
         } else if (uploads_.create) {
-            id = uploads_.create(image, TextureOptions{.smooth = true, .repeat = use == TextureUse::Mesh, .mipmaps = true});
+            id = uploads_.create(image, TextureOptions{.smooth = true, .repeat = use == TextureUse::Mesh, .mipmaps = true,
+                                                       .srgb = use == TextureUse::Mesh});
         }
         byName.emplace(name, id);
         return id;
