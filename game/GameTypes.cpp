@@ -224,6 +224,7 @@
 // end throwables
 
 // settings
+#include "game/settings/ContentNote.h"
 #include "game/settings/KeyRow.h"
 #include "game/settings/LanguageRow.h"
 #include "game/settings/SettingRow.h"
@@ -475,6 +476,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<KeyRow>("KeyRow");
     registry.Add<Captions>("Captions");
     registry.Add<OnScreenControls>("OnScreenControls");
+    registry.Add<ContentNote>("ContentNote");
     // end settings
 
     // credits

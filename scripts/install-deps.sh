@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sweethome3d-furniture libtinyobjloader-dev libzip-dev libmeshoptimizer-dev
   xvfb xauth libgl1-mesa-dri mesa-utils
-  xdg-utils python3
+  xdg-utils python3 desktop-file-utils appstream
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -15,6 +15,9 @@
 #   cctv.png            level 10: the CCTV view in the top-left corner watching the kitchen
 #   radar.png           level 8 from the hall: the radar with the enemy's blip, the sprint button
 #   thunder.png         level 2 in the garden as the lightning flashes (seed 7: the first burst)
+#   settings-zh.png     the settings panel opened from the pause screen, in Chinese (sound page)
+#   settings-en.png     the same in English, on its controls page
+#   hud-en.png          level 8's HUD in English
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -66,6 +69,9 @@ game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt
 game 10 400 cctv.png "" --input scripts/screenshots/close-objective.txt
 game 8 300 radar.png "" --input scripts/screenshots/close-objective.txt
 game 2 1023 thunder.png "" --seed 7 --input scripts/screenshots/close-objective.txt
+game 8 120 settings-zh.png "" --language zh --input scripts/screenshots/open-settings.txt
+game 8 120 settings-en.png "" --language en --input scripts/screenshots/open-settings-controls.txt
+game 8 120 hud-en.png "" --language en --input scripts/screenshots/close-objective.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png and rooms/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png and rooms/ in $shots"

@@ -11,7 +11,8 @@ void InputFeed::Feed(const PlatformEvent& event, engine::InputSystem& input) con
     const bool otherMouseButton = !event.touch && event.button != 0;
     switch (event.type) {
         case PlatformEvent::Type::PointerDown:
-            if (otherMouseButton) {
+            // A captured mouse looks; its clicks would land wherever the hidden cursor rests.
+            if (otherMouseButton || (mouseCaptured_ && !event.touch)) {
                 return;
             }
             input.PushPointerDown(event.pointerId, event.position.x, event.position.y);
@@ -24,7 +25,7 @@ void InputFeed::Feed(const PlatformEvent& event, engine::InputSystem& input) con
             input.PushPointerMove(event.pointerId, event.position.x, event.position.y);
             return;
         case PlatformEvent::Type::PointerUp:
-            if (otherMouseButton) {
+            if (otherMouseButton || (mouseCaptured_ && !event.touch)) {
                 return;
             }
             input.PushPointerUp(event.pointerId, event.position.x, event.position.y);

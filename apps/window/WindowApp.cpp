@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/AudioBackendFactory.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/graphics/SharedMaterials.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -21,9 +24,11 @@
 #include "game/core/PreferenceManager.h"
 #include "game/settings/FocusPause.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/MouseLook.h"
 #include "game/settings/SettingsModule.h"
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -37,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kLogFileName = "hushhouse.log";
 constexpr int kBenchWarmupFrames = 30;
 // How often an unfocused window looks at its events.
 constexpr auto kUnfocusedPoll = std::chrono::milliseconds(50);
@@ -114,10 +120,30 @@ private:
     int sink_;
 };
 
+// What the game runs on, first in the log: enough to tell one player's machine from another's.
+void LogStartup(const engine::Window& window, engine::AudioSystem& audio, const engine::Localization& localization,
+                engine::Runtime& runtime, const std::string& logPath) {
+    std::string locales;
+    for (const std::string& locale : engine::Localization::SystemLocales()) locales += (locales.empty() ? "" : ", ") + locale;
+    engine::Log::Info("video: SDL " + window.VideoDriver() + ", " + window.GlDescription());
+    engine::Log::Info("audio: " + audio.backend().Description());
+    engine::Log::Info("locale: " + (locales.empty() ? std::string("(none)") : locales) + "; language " + localization.Language());
+    engine::Log::Info("content: " + runtime.contentRoot());
+    engine::Log::Info("saved data: " + runtime.store().Path().string());
+    engine::Log::Info("log file: " + logPath);
+}
+
 }  // namespace
 
 int RunWindowApp(const WindowAppOptions& options) {
     const RunMode mode = ModeOf(options);
+    // The log goes to standard error and to a size-capped file in the state folder.
+    const engine::DataDirectoryInputs folders = engine::DataDirectoryInputs::FromEnvironment(options.dataDir);
+    engine::LogFile logFile;
+    const std::filesystem::path logPath = engine::ResolveStateDirectory(folders) / kLogFileName;
+    const bool logging = logFile.Open(logPath);
+    engine::Log::Info(std::string("hushhouse ") + HH_VERSION);
+    if (!logging) engine::Log::Warning("hushhouse: cannot write the log file " + logPath.string());
 
     engine::InputScriptParseResult script;
     if (!options.inputFile.empty()) {
@@ -182,6 +208,8 @@ int RunWindowApp(const WindowAppOptions& options) {
         publisher.SetRewardedAnswer(*answer);
         // No fill answers at once; otherwise the advert plays for its length first.
         publisher.SetRewardedDelaySeconds(*answer == engine::RewardedAnswer::NoFill ? 0.0f : options.advertSeconds);
+        LogStartup(window, *engine.GetModule<engine::AudioSystem>(), *engine.GetModule<engine::Localization>(),
+                   runtime, logging ? logPath.string() : std::string("(none)"));
         SyncScreen(engine, window.DrawableSize());
         AddWindowModules(engine, renderer, runtime.contentRoot());
         auto* adapter = engine.GetModule<engine::SceneRenderAdapter>();
@@ -203,13 +231,19 @@ int RunWindowApp(const WindowAppOptions& options) {
 
         RecentLogLines recentLines;
         engine::InputScriptRunner inputRunner(engine, std::move(script.actions));
-        InputFeed feed(options.captureMouse && mode == RunMode::Interactive);
-        if (feed.MouseCaptured()) {
-            window.SetMouseCaptured(true);
-        }
+        InputFeed feed;
+        const bool mayCapture = options.captureMouse && mode == RunMode::Interactive;
+        const auto setCaptured = [&](bool captured) {
+            if (captured == feed.MouseCaptured()) {
+                return;
+            }
+            window.SetMouseCaptured(captured);
+            feed.SetMouseCaptured(captured);
+        };
 
         std::vector<engine::PlatformEvent> events;
         bool focused = true;
+        bool heldAway = false;  // paused while the window is away
         bool running = true;
         long long framesDone = 0;
         Clock::time_point last = Clock::now();
@@ -233,14 +267,23 @@ int RunWindowApp(const WindowAppOptions& options) {
                         }
                         focused = false;
                         input->ReleaseAll();
-                        engine.Pause();  // saved data commits, sound holds
+                        setCaptured(false);
+                        if (game::GameSettings::IsOn(game::GameSettings::kPauseWhenUnfocused)) {
+                            engine.Pause();  // saved data commits, sound holds, the pause screen opens
+                            heldAway = true;
+                        } else {
+                            (void)runtime.store().Save();  // the game plays on behind other windows
+                        }
                         break;
                     case engine::PlatformEvent::Type::FocusGained:
                         if (focused) {
                             break;
                         }
                         focused = true;
-                        audio->Resume();
+                        if (heldAway) {
+                            audio->Resume();
+                            heldAway = false;
+                        }
                         // The time away is no frame time.
                         last = Clock::now();
                         nextFrame = last;
@@ -253,7 +296,7 @@ int RunWindowApp(const WindowAppOptions& options) {
             if (!running) {
                 break;
             }
-            if (!focused) {
+            if (heldAway) {
                 std::this_thread::sleep_for(kUnfocusedPoll);
                 continue;
             }
@@ -270,6 +313,7 @@ int RunWindowApp(const WindowAppOptions& options) {
             // The engine clamps long frames to a third of a second.
             engine.Frame(realSeconds);
             SyncScreen(engine, window.DrawableSize());
+            setCaptured(mayCapture && focused && game::MouseLook::Wanted(engine));
             if (const auto left = publisher.SecondsUntilNextRewardedAnswer();
                 left && publisher.rewardedAnswer() != engine::RewardedAnswer::NoFill) {
                 engine::RenderFrame withAdvert = adapter->frame();
@@ -307,8 +351,9 @@ int RunWindowApp(const WindowAppOptions& options) {
                 continue;
             }
             if (mode == RunMode::Interactive) {
-                // Never faster than the target frame rate; a late frame does not make the next ones hurry.
-                const int target = engine.time().TargetFrameRate();
+                // Never faster than the player's frame-rate cap (0: the display's rate, through the
+                // swap interval); a late frame does not make the next ones hurry.
+                const int target = game::GameSettings::Get(game::GameSettings::kFrameRateCap);
                 if (target > 0) {
                     nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / target));
                     const Clock::time_point after = Clock::now();

@@ -14,7 +14,8 @@ struct WindowAppOptions {
     std::string dataDir;         // empty: the XDG data folder
     std::optional<uint64_t> seed;
     std::string contentRoot;     // empty: $HH_CONTENT_DIR or the source tree's content folder
-    bool captureMouse = false;
+    // The mouse is captured for looking during play (never while paused or under a popup).
+    bool captureMouse = true;
     // With a path: run `frames` frames, write frame `frames` as a PNG and exit.
     std::string screenshot;
     long long frames = 1;

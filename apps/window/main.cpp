@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     auto* dataDir = app.add_option("--data-dir", options.dataDir, "folder of the saved data (default $XDG_DATA_HOME/hushhouse)");
     app.add_option("--seed", options.seed, "seed of the random generator");
     app.add_option("--content", options.contentRoot, "content folder (default: $HH_CONTENT_DIR or the source tree's)");
-    app.add_flag("--capture-mouse", options.captureMouse, "hide the cursor and look with the mouse");
+    bool freeMouse = false;
+    app.add_flag("--capture-mouse", options.captureMouse, "look with the mouse, captured during play (the default)");
+    app.add_flag("--free-mouse", freeMouse, "never capture the mouse; look by dragging on the screen");
     auto* level = app.add_option("--level", options.level, "start as the menu's level button for level N does")
                       ->check(CLI::Range(1, 16));
     app.add_option("--ads", options.ads, "rewarded-video answer: success, fail or nofill (default success)")
@@ -91,6 +93,9 @@ int main(int argc, char** argv) {
     if (!problems.empty()) {
         for (const auto& problem : problems) std::fprintf(stderr, "hushhouse: %s\n", problem.c_str());
         return hushhouse::kWindowNoStart;
+    }
+    if (freeMouse) {
+        options.captureMouse = false;
     }
     if (frames > 0) {
         options.frames = frames;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <glm/vec3.hpp>
 
@@ -31,6 +32,9 @@ inline constexpr VoiceId kNoVoice = 0;
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
+
+    // What plays the sound, for the start-up log ("OpenAL Soft on <device>").
+    [[nodiscard]] virtual std::string Description() const { return "silent (no sound output)"; }
 
     [[nodiscard]] virtual VoiceId CreateVoice() = 0;
     virtual void DestroyVoice(VoiceId voice) = 0;

@@ -589,6 +589,11 @@ void Window::SetMouseCaptured(bool captured) {
     }
 }
 
+std::string Window::VideoDriver() const {
+    const char* driver = impl_->videoStarted ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "none";
+}
+
 void Window::SwapBuffers() {
     if (impl_->window != nullptr) {
         SDL_GL_SwapWindow(impl_->window);

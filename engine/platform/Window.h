@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool IsGles() const;
     // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe ..." once open.
     [[nodiscard]] std::string GlDescription() const;
+    // SDL's video driver ("x11", "wayland") once open.
+    [[nodiscard]] std::string VideoDriver() const;
 
     [[nodiscard]] glm::ivec2 DrawableSize() const;
     [[nodiscard]] glm::ivec2 WindowSize() const;

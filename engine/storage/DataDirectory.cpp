@@ -42,6 +42,7 @@ DataDirectoryInputs DataDirectoryInputs::FromEnvironment(std::string_view dataDi
     DataDirectoryInputs inputs;
     inputs.dataDirOption = std::string(dataDirOption);
     inputs.xdgDataHome = Environment("XDG_DATA_HOME");
+    inputs.xdgStateHome = Environment("XDG_STATE_HOME");
     inputs.home = Environment("HOME");
     if (!inputs.home || inputs.home->empty()) inputs.home = AccountHome();
     return inputs;
@@ -59,6 +60,20 @@ std::filesystem::path ResolveDataDirectory(const DataDirectoryInputs& inputs) {
     }
     const std::filesystem::path fallback = Absolute("hushhouse-data");
     Log::Warning("data folder: no absolute XDG_DATA_HOME or home folder; using " + fallback.string());
+    return fallback;
+}
+
+std::filesystem::path ResolveStateDirectory(const DataDirectoryInputs& inputs) {
+    if (inputs.xdgStateHome && !inputs.xdgStateHome->empty()) {
+        const std::filesystem::path xdg(*inputs.xdgStateHome);
+        if (xdg.is_absolute()) return (xdg / kAppFolder).lexically_normal();
+    }
+    if (inputs.home && !inputs.home->empty()) {
+        const std::filesystem::path home(*inputs.home);
+        if (home.is_absolute()) return (home / ".local" / "state" / kAppFolder).lexically_normal();
+    }
+    const std::filesystem::path fallback = Absolute("hushhouse-state");
+    Log::Warning("state folder: no absolute XDG_STATE_HOME or home folder; using " + fallback.string());
     return fallback;
 }
 

@@ -2,11 +2,13 @@
 
 #include "game/ads/PublisherAds.h"
 #include "game/core/Constant.h"
+#include "game/settings/Comfort.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 
@@ -53,7 +55,9 @@ engine::Task ExteriorEffect::ThunderBurst() {
     engine::Log::Info(Describe() + ": thunder, " + std::to_string(steps) + " flash steps");
     for (int i = 0; i < steps; ++i) {
         thunderAmplitude = engine::Random::Range(0.0f, 0.5f);
-        if (engine::GameObject* light = thunderLigt.Get()) light->SetActive(i % 2 == 0);
+        // Flashes stay under three a second, however short the random steps come out.
+        const bool on = i % 2 == 0 && Comfort::TryFlash(time().UnscaledNow());
+        if (engine::GameObject* light = thunderLigt.Get()) light->SetActive(on);
         co_await engine::WaitSeconds(thunderAmplitude);
     }
     ScheduleBurst(10, 19);

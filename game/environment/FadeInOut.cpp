@@ -1,5 +1,7 @@
 #include "game/environment/FadeInOut.h"
 
+#include "game/settings/Comfort.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
@@ -24,6 +26,8 @@ void FadeInOut::Paint() {
 engine::Task FadeInOut::Flash() {
     co_await engine::WaitSeconds(startDelay);
     if (engine::GameObject* border = Border.Get()) border->SetActive(true);
+    // A full-screen white flash: left out with reduced scares, and never sooner than the flash limit.
+    if (!Comfort::ScareOverlaysAllowed() || !Comfort::TryFlash(time().UnscaledNow())) co_return;
     while (inc < 1.0f) {
         inc += time().DeltaTime() * speed;
         Paint();

@@ -60,7 +60,7 @@ const std::vector<SettingSpec>& GameSettings::Specs() {
         {kTouchInvertY, K::Toggle, 0, 0, 1, 1, {}},
         {kMouseInvertY, K::Toggle, 0, 0, 1, 1, {}},
         {kStickInvertY, K::Toggle, 0, 0, 1, 1, {}},
-        {kFieldOfView, K::Range, 60, 50, 90, 5, {}},
+        {kFieldOfView, K::Range, 62, 50, 90, 4, {}},
         {kHeadBob, K::Range, 100, 0, 100, 25, {}},
         {kCameraShake, K::Range, 100, 0, 100, 25, {}},
         {kUiScale, K::Range, 100, 80, 130, 10, {}},
@@ -83,7 +83,8 @@ const SettingSpec* GameSettings::Find(std::string_view name) {
 }
 
 int GameSettings::Get(std::string_view name) {
-    if (name == kContentNoteSeen) return gStore ? gStore->GetInt(KeyOf(name), 0) : 0;
+    // Without saved data (tests, tools) the note counts as read: it asks once per install.
+    if (name == kContentNoteSeen) return gStore ? gStore->GetInt(KeyOf(name), 0) : 1;
     const SettingSpec* spec = Find(name);
     if (!spec) {
         WarnUnknown(name);

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/graphics/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -67,6 +68,21 @@ void SettingsModule::Apply(const std::string& name) {
     }
     if (all || name == "Keys") {
         if (auto* input = engine_->GetModule<engine::InputSystem>()) KeyBindings::ApplyTo(*input);
+    }
+    if (all || name == GameSettings::kFieldOfView) {
+        // The player's own view and the overlay cameras on the same rig (the guide arrow's), so
+        // they keep lining up; cut-in and picture-in-picture cameras keep theirs.
+        if (engine::Camera* main = engine::Camera::Main(engine_->scene())) {
+            engine::GameObject* rig = main->gameObject()->parent();
+            const auto fov = static_cast<float>(GameSettings::Get(GameSettings::kFieldOfView));
+            std::vector<engine::GameObject*> stack{rig ? rig : main->gameObject()};
+            while (!stack.empty()) {
+                engine::GameObject* object = stack.back();
+                stack.pop_back();
+                for (engine::Camera* camera : object->GetComponents<engine::Camera>()) camera->fieldOfView = fov;
+                for (engine::GameObject* child : object->children()) stack.push_back(child);
+            }
+        }
     }
     if (all || name == GameSettings::kUiScale) {
         if (auto* ui = engine_->GetModule<engine::UiSystem>()) ui->SetUiScale(GameSettings::Fraction(GameSettings::kUiScale));

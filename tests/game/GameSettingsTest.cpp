@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "engine/core/Scene.h"
 
 #include <string>
@@ -79,11 +80,24 @@ TEST_F(GameSettingsTest, TheFirstRunPicksTheLanguageFromTheLocalesAndAChoiceOver
     EXPECT_EQ(localization_->Language(), "zh");
 }
 
-TEST_F(GameSettingsTest, TheUiScaleSettingSizesEveryCanvasLive) {
+TEST_F(GameSettingsTest, UiScaleAndFieldOfViewApplyLiveAndToEachNewScene) {
+    Eng().SetSceneBuilder([](const std::string&, engine::Scene& scene) {
+        engine::GameObject* camera = scene.CreateGameObject("Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>()->fieldOfView = 60.0f;
+        return true;
+    });
     AddSettings();
     EXPECT_FLOAT_EQ(ui_->UiScale(), 1.0f);
     GameSettings::Set(GameSettings::kUiScale, 130);
     EXPECT_FLOAT_EQ(ui_->UiScale(), 1.3f);
+
+    GameSettings::Set(GameSettings::kFieldOfView, 80);
+    ASSERT_TRUE(Eng().LoadSceneNow("Level"));
+    auto* camera = World().Find("Camera")->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 80.0f);
+    GameSettings::Set(GameSettings::kFieldOfView, 55);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 55.0f);
 }
 
 TEST_F(GameSettingsTest, VolumesApplyLiveAndBackgroundMusicPlaysAtTheMusicVolume) {

@@ -2,6 +2,7 @@
 """Writes the interface prefabs that are laid out from tables rather than by hand:
 
     content/prefabs/ui/settings-panel.json   the settings panel (tabs, rows, keys page)
+    content/prefabs/ui/content-note.json     the first-launch note on frightening content
     content/prefabs/hud/captions.json        the captions and subtitles line of the HUD
 
 Their components (SettingsPanel, SettingRow, LanguageRow, KeyRow, Captions) live in game/settings
@@ -194,8 +195,36 @@ def captions():
                                          text("", 24, "MiddleCenter", fit=True)]}]}]}}
 
 
+def content_note():
+    """The first-launch note: what the game shows, the reduce-scare switch, and continue."""
+    switch = row("note-scare", "toggle", "降低惊吓强度", "ReduceScare", {}, 0, 0)
+    switch["components"][0] = rect([0.5, 0], [0.5, 0], [-215, 120], [COLUMN_W, ROW_H], [0, 0])
+    proceed = button("note-continue", "ContinueButton", "继续", 0, 240, [call("content-note", "Dismiss", "ContentNote")],
+                     size=26, height=64, anchor=(0.5, 0), pivot=(0.5, 0))
+    proceed["components"][0]["anchoredPosition"] = [0, 28]
+    return {"object": {
+        "id": "content-note", "name": "ContentNote", "layer": "UI",
+        "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "Image", "color": "#000000F0"},
+                       {"type": "ContentNote"}],
+        "children": [{
+            "id": "note-box", "name": "Box", "layer": "UI",
+            "components": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [860, 440]), {"type": "Image", "color": "#1A1E28F5"}],
+            "children": [
+                {"id": "note-title", "name": "Title", "layer": "UI",
+                 "components": [rect([0.5, 1], [0.5, 1], [0, -20], [760, 56], [0.5, 1]),
+                                text("内容提示", 36, "MiddleCenter", bold=True, color="#FFC83AFF")]},
+                {"id": "note-text", "name": "NoteText", "layer": "UI",
+                 "components": [rect([0, 0], [1, 1], [0, 20], [-80, -240]),
+                                text("这是一款恐怖游戏：有突然的惊吓、尖叫声和闪烁的灯光。\n如果你对闪光敏感，或想要温和一些，请打开“降低惊吓强度”（也可以随时在设置中更改）。",
+                                     24, "MiddleCenter", fit=True)]},
+                switch,
+                proceed,
+            ]}]}}
+
+
 def main():
     jsonout.write(jsonout.content_path("prefabs", "ui", "settings-panel.json"), settings_panel())
+    jsonout.write(jsonout.content_path("prefabs", "ui", "content-note.json"), content_note())
     jsonout.write(jsonout.content_path("prefabs", "hud", "captions.json"), captions())
 
 

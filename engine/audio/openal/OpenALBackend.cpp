@@ -210,6 +210,12 @@ OpenALBackend::OpenALBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 
 OpenALBackend::~OpenALBackend() = default;
 
+std::string OpenALBackend::Description() const {
+    const ALCchar* device = impl_->device ? alcGetString(impl_->device, ALC_DEVICE_SPECIFIER) : nullptr;
+    const ALchar* renderer = alGetString(AL_RENDERER);
+    return std::string("OpenAL ") + (renderer ? renderer : "") + " on " + (device ? device : "an unnamed device");
+}
+
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(const std::string& deviceName, std::string* error) {
     auto impl = std::make_unique<Impl>();
     impl->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());

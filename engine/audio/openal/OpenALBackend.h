@@ -26,6 +26,7 @@ public:
     OpenALBackend(const OpenALBackend&) = delete;
     OpenALBackend& operator=(const OpenALBackend&) = delete;
 
+    [[nodiscard]] std::string Description() const override;
     [[nodiscard]] VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;
     void SetClip(VoiceId voice, std::shared_ptr<const AudioClip> clip) override;

@@ -41,3 +41,13 @@ TEST(DataDirectory, NoUsableHomeWarnsAndUsesTheWorkingFolder) {
 }
 
 }  // namespace
+
+TEST(StateDirectory, XdgStateHomeThenHomeDecideTheLogFolder) {
+    engine::DataDirectoryInputs inputs;
+    inputs.home = "/home/ann";
+    EXPECT_EQ(engine::ResolveStateDirectory(inputs), std::filesystem::path("/home/ann/.local/state/hushhouse"));
+    inputs.xdgStateHome = "relative/state";  // ignored, as the XDG rules ask
+    EXPECT_EQ(engine::ResolveStateDirectory(inputs), std::filesystem::path("/home/ann/.local/state/hushhouse"));
+    inputs.xdgStateHome = "/var/tmp/state";
+    EXPECT_EQ(engine::ResolveStateDirectory(inputs), std::filesystem::path("/var/tmp/state/hushhouse"));
+}

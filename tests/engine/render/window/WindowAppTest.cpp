@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -268,6 +270,47 @@ TEST(WindowApp, DemoScreenshotShowsTheRoomTheMapViewAndTheObjectiveText) {
     // The Chinese objective line drew in its colour inside its panel, and nowhere below it.
     EXPECT_GT(CountNear(image, kObjectiveRect, kObjectiveColor, 40), 400);
     EXPECT_EQ(CountNear(image, {kObjectiveRect.x, kObjectiveRect.y - 64, kObjectiveRect.z, 64}, kObjectiveColor, 40), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowApp, LogsToStandardErrorAndToAFileInTheStateFolderStartingWithWhatItRunsOn) {
+    TempDir dir("window_log");
+    const std::string state = dir.path() + "/state";
+    const auto r = RunProcess("/usr/bin/env", {"XDG_STATE_HOME=" + state, "/bin/sh", kWithDisplay, kApp, "--scene", "Demo",
+                                               "--screenshot", dir.path() + "/d.png", "--frames", "2", "--data-dir",
+                                               dir.path() + "/data", "--language", "en"});
+    if (r.exitCode == 2 && Contains(r, "window: no display available")) {
+        GTEST_SKIP() << "no display and no xvfb-run";
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(state + "/hushhouse/hushhouse.log");
+    ASSERT_TRUE(in) << "no log file in " << state;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_NE(lines[0].find(std::string("hushhouse ") + HH_VERSION), std::string::npos) << lines[0];
+    for (const char* part : {"video: SDL ", "audio: ", "locale: ", "language en", "content: ", "saved data: ", "log file: "}) {
+        bool found = false;
+        for (std::size_t i = 0; i < std::min<std::size_t>(lines.size(), 12); ++i) found = found || lines[i].find(part) != std::string::npos;
+        EXPECT_TRUE(found) << "no '" << part << "' near the top of the log file";
+    }
+    // The same lines on standard error.
+    EXPECT_TRUE(Contains(r, "video: SDL ")) << r.output;
+    EXPECT_TRUE(Contains(r, "demo: the house is quiet")) << r.output;
+}
+
+TEST(WindowApp, AnUnknownLanguageIsRefusedInOneLine) {
+    TempDir dir("window_language");
+    const auto r = RunProcess("/bin/sh", {kWithDisplay, kApp, "--scene", "Demo", "--screenshot", dir.path() + "/d.png",
+                                          "--data-dir", dir.path(), "--language", "xx"});
+    if (r.exitCode == 2 && Contains(r, "window: no display available")) {
+        GTEST_SKIP() << "no display and no xvfb-run";
+    }
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(Contains(r, "--language: no language table 'xx'")) << r.output;
 }
 
 }  // namespace
