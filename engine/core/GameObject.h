@@ -92,6 +92,9 @@ public:
     [[nodiscard]] bool isTemplate() const { return template_; }
     [[nodiscard]] bool isDestroyPending() const { return destroyPending_; }
     [[nodiscard]] uint64_t creationOrder() const { return order_; }
+    // Reports changes of this object's world pose (its own transform or an ancestor's) to one of
+    // the scene's transform feeds (Scene::AddTransformFeed).
+    void WatchTransform(int feed) { transformFeeds_ |= static_cast<uint8_t>(1u << feed); }
 
 private:
     friend class Scene;
@@ -111,6 +114,7 @@ private:
     bool detached_ = false;
     bool template_ = false;
     bool destroyPending_ = false;
+    uint8_t transformFeeds_ = 0;  // bit per feed of the scene
     uint64_t order_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
@@ -137,8 +141,21 @@ T* ComponentAs(Component* component) {
         }
         return known == 1 ? static_cast<T*>(component) : nullptr;
     } else {
-        return dynamic_cast<T*>(component);
+        // An interface beside Component: the cast adjusts the pointer, so only misses are spared.
+        const TypeInfo* type = component->Type();
+        if (!type) return dynamic_cast<T*>(component);
+        const std::size_t key = TypeKeyOf<T>();
+        const std::uint8_t known = type->KnownIsA(key);
+        if (known == 2) return nullptr;
+        T* typed = dynamic_cast<T*>(component);
+        if (known == 0) type->RememberIsA(key, typed != nullptr);
+        return typed;
     }
+}
+
+template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
 }
 
 template <class T>

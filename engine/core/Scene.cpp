@@ -393,6 +393,26 @@ void Scene::Shutdown() {
     UnloadAllButSurvivors();
 }
 
+int Scene::AddTransformFeed() {
+    if (transformFeeds_.size() >= kMaxTransformFeeds) {
+        Log::Error("scene: no more than " + std::to_string(kMaxTransformFeeds) + " transform feeds");
+        return -1;
+    }
+    transformFeeds_.emplace_back();
+    return static_cast<int>(transformFeeds_.size()) - 1;
+}
+
+std::vector<ObjectId> Scene::TakeTransformChanges(int feed) {
+    std::vector<ObjectId> changes;
+    if (feed >= 0 && feed < static_cast<int>(transformFeeds_.size())) changes.swap(transformFeeds_[feed]);
+    return changes;
+}
+
+void Scene::NoteTransformChanged(const GameObject& object) {
+    for (std::size_t feed = 0; feed < transformFeeds_.size(); ++feed)
+        if (object.transformFeeds_ & (1u << feed)) transformFeeds_[feed].push_back(object.Id());
+}
+
 bool Scene::Searchable(const GameObject& object) const {
     if (object.detached_ || !object.activeInHierarchy()) return false;
     for (const GameObject* o = &object; o; o = o->parent_)

@@ -88,6 +88,15 @@ public:
     template <class T>
     [[nodiscard]] const std::vector<T*>& ComponentsOfType();
 
+    // Push-based change tracking of poses: a feed collects the objects, among those that watch
+    // it (GameObject::WatchTransform), whose world pose may have changed since they were last
+    // read, so a system visits only what moved. An object is reported again only after its
+    // pose has been read; one can appear more than once, or be gone (empty handle) by then.
+    static constexpr int kMaxTransformFeeds = 8;
+    int AddTransformFeed();
+    [[nodiscard]] std::vector<ObjectId> TakeTransformChanges(int feed);
+    void NoteTransformChanged(const GameObject& object);
+
     // Frame phases (called by Engine).
     void RunStartQueue();
     void RunFixedUpdate();
@@ -154,6 +163,7 @@ private:
         std::vector<T*> items;
     };
     std::vector<std::unique_ptr<TypedListBase>> typedLists_;  // by TypeKeyOf<T>
+    std::vector<std::vector<ObjectId>> transformFeeds_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,6 +34,7 @@ void Transform::Invalidate() {
     if (stale_ == kStaleAll) return;
     stale_ = kStaleAll;
     stamp_ = NextStamp();
+    if (owner_.transformFeeds_) owner_.scene().NoteTransformChanged(owner_);
     for (GameObject* child : owner_.children()) child->transform().Invalidate();
 }
 

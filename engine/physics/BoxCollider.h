@@ -9,6 +9,10 @@ class BoxCollider final : public Collider {
 public:
     glm::vec3 size{1.0f};
 
+    BoxCollider() {
+        SetShapeFields(&size, static_cast<std::size_t>(reinterpret_cast<const char*>(&size + 1) -
+                                                    reinterpret_cast<const char*>(&size)));
+    }
     static void Reflect(TypeBuilder<BoxCollider>& type);
 
     // Applies from the next physics step.

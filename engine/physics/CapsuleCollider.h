@@ -13,6 +13,10 @@ public:
     float height = 2.0f;
     int direction = 1;
 
+    CapsuleCollider() {
+        SetShapeFields(&radius, static_cast<std::size_t>(reinterpret_cast<const char*>(&direction + 1) -
+                                                    reinterpret_cast<const char*>(&radius)));
+    }
     static void Reflect(TypeBuilder<CapsuleCollider>& type);
 
     // Apply from the next physics step.

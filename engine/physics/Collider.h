@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,12 @@ protected:
     // The shape keeps to the world axes whatever the object's rotation (the character capsule).
     [[nodiscard]] virtual bool StaysUpright() const;
     [[nodiscard]] PhysicsSystem* System() const;
+    // The fields LocalShape and ShapeTurn are made of, side by side in the object: the physics
+    // step compares their bytes to notice a change instead of building the shape every step.
+    void SetShapeFields(const void* first, std::size_t bytes) {
+        shapeFields_ = first;
+        shapeFieldBytes_ = bytes;
+    }
 
     template <class T>
     static void ReflectCollider(TypeBuilder<T>& type) {
@@ -72,6 +79,8 @@ protected:
 private:
     friend class PhysicsSystem;
     ColliderId physicsId_;
+    const void* shapeFields_ = nullptr;
+    std::size_t shapeFieldBytes_ = 0;
 };
 
 }  // namespace engine

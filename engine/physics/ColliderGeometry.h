@@ -44,6 +44,8 @@ public:
     [[nodiscard]] std::optional<RayEntry> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                   float maxDistance) const;
 
+    friend bool operator==(const ColliderGeometry&, const ColliderGeometry&) = default;
+
 private:
     ShapeType type_ = ShapeType::Box;
     glm::vec3 centre_{0.0f};

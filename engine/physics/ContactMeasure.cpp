@@ -1,6 +1,9 @@
+#include "engine/physics/ContactMeasure.h"
+
 #include "engine/physics/PhysicsWorldInternal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -19,13 +22,110 @@ struct GapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Half the width of the solid's shadow on the unit axis `n`.
+float ProjectedRadius(const ColliderGeometry& g, const glm::vec3& n) {
+    switch (g.Type()) {
+    case ShapeType::Box: {
+        const glm::mat3 axes = glm::mat3_cast(g.Rotation());
+        const glm::vec3& h = g.HalfExtents();
+        return std::abs(glm::dot(axes[0], n)) * h.x + std::abs(glm::dot(axes[1], n)) * h.y +
+               std::abs(glm::dot(axes[2], n)) * h.z;
+    }
+    case ShapeType::Sphere:
+        return g.Radius();
+    case ShapeType::Capsule: {
+        const glm::vec3 axis = g.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        return std::abs(glm::dot(axis, n)) * g.HalfSegment() + g.Radius();
+    }
+    }
+    return 0.0f;
+}
+
+// The gap between the two shadows on the unit axis `n` (negative when they overlap).
+float GapAlong(const ColliderGeometry& a, const ColliderGeometry& b, const glm::vec3& n) {
+    return std::abs(glm::dot(b.Centre() - a.Centre(), n)) - ProjectedRadius(a, n) - ProjectedRadius(b, n);
+}
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t{a} << 32) | b; }
+
 }  // namespace
 
-float PhysicsWorld::Impl::MeasureGap(WorldCollider& a, WorldCollider& b, float threshold) {
+float ContactMeasure::SeparationBound(const ColliderGeometry& a, const ColliderGeometry& b) {
+    float bound = 0.0f;
+    const glm::vec3 between = b.Centre() - a.Centre();
+    const float length = glm::length(between);
+    if (length > 1e-6f) bound = std::max(bound, GapAlong(a, b, between / length));
+    for (const ColliderGeometry* g : {&a, &b}) {
+        if (g->Type() != ShapeType::Box) continue;
+        const glm::mat3 axes = glm::mat3_cast(g->Rotation());
+        for (int i = 0; i < 3; ++i) bound = std::max(bound, GapAlong(a, b, axes[i]));
+    }
+    return bound;
+}
+
+float ContactMeasure::BulletGap(btCollisionWorld& world, const btCollisionObject& a, const btCollisionObject& b,
+                                float threshold) {
     GapCallback callback;
     callback.m_closestDistanceThreshold = threshold;
-    query.contactPairTest(&a.queryObject, &b.queryObject, callback);
+    world.contactPairTest(const_cast<btCollisionObject*>(&a), const_cast<btCollisionObject*>(&b), callback);
     return callback.gap;
+}
+
+ContactMeasure::Entry* ContactMeasure::Cached(const Side& a, const Side& b, Kind kind) {
+    const auto it = entries_.find(PairKey(a.id, b.id));
+    if (it == entries_.end()) return nullptr;
+    Entry& entry = it->second;
+    ++measured_;
+    if (entry.kind != kind || entry.placementA != a.placement || entry.placementB != b.placement) return nullptr;
+    entry.step = step_;
+    return &entry;
+}
+
+ContactMeasure::Entry& ContactMeasure::Store(const Side& a, const Side& b, Kind kind) {
+    const auto [it, inserted] = entries_.try_emplace(PairKey(a.id, b.id));
+    if (inserted) ++measured_;
+    Entry& entry = it->second;
+    entry.placementA = a.placement;
+    entry.placementB = b.placement;
+    entry.kind = kind;
+    entry.step = step_;
+    return entry;
+}
+
+bool ContactMeasure::Overlaps(btCollisionWorld& world, const Side& a, const Side& b) {
+    if (const Entry* cached = Cached(a, b, Kind::Trigger)) return cached->overlaps;
+    Entry& entry = Store(a, b, Kind::Trigger);
+    // A centre inside the other solid settles deep overlaps without the solver.
+    entry.overlaps = a.geometry->Contains(b.geometry->Centre()) || b.geometry->Contains(a.geometry->Centre());
+    if (!entry.overlaps && SeparationBound(*a.geometry, *b.geometry) <= kProofMargin) {
+        ++fullTests_;
+        entry.overlaps = BulletGap(world, *a.object, *b.object, 0.0f) < 0.0f;
+    }
+    return entry.overlaps;
+}
+
+float ContactMeasure::SolidGap(btCollisionWorld& world, const Side& a, const Side& b) {
+    if (const Entry* cached = Cached(a, b, Kind::Solid)) return cached->gap;
+    Entry& entry = Store(a, b, Kind::Solid);
+    constexpr float keep = ContactTracker::kTouchKeepDistance;
+    entry.gap = std::numeric_limits<float>::infinity();
+    if (SeparationBound(*a.geometry, *b.geometry) <= keep + kProofMargin) {
+        ++fullTests_;
+        const float gap = BulletGap(world, *a.object, *b.object, keep);
+        if (gap <= keep) entry.gap = gap;
+    }
+    return entry.gap;
+}
+
+void ContactMeasure::EndStep() {
+    // Pairs that went stay until there are as many of them as live pairs.
+    if (entries_.size() > 2 * measured_ + 64) {
+        std::erase_if(entries_, [this](const auto& item) { return item.second.step != step_; });
+    }
+    measured_ = 0;
+    ++step_;
+    fullTestsLastStep_ = fullTests_;
+    fullTests_ = 0;
 }
 
 void PhysicsWorld::Impl::DetectContacts() {
@@ -40,23 +140,21 @@ void PhysicsWorld::Impl::DetectContacts() {
             continue;
         }
         const ContactTracker::Pair pair = ContactTracker::MakePair(a->id, b->id);
+        const ContactMeasure::Side sideA{&a->queryObject, &a->geometry, a->id.value, a->placement};
+        const ContactMeasure::Side sideB{&b->queryObject, &b->geometry, b->id.value, b->placement};
         if (a->trigger || b->trigger) {
-            // A centre inside the other solid settles deep overlaps without the solver.
-            const bool inside = a->geometry.Contains(b->geometry.Centre()) ||
-                                b->geometry.Contains(a->geometry.Centre());
-            if (inside || MeasureGap(*a, *b, 0.0f) < 0.0f) {
-                triggerOverlaps.push_back(pair);
-            }
+            if (measure.Overlaps(query, sideA, sideB)) triggerOverlaps.push_back(pair);
             continue;
         }
         if (!IsDynamic(*a) && !IsDynamic(*b)) {
             continue;  // the character's bumps come from its moves
         }
-        const float gap = MeasureGap(*a, *b, ContactTracker::kTouchKeepDistance);
+        const float gap = measure.SolidGap(query, sideA, sideB);
         if (gap <= ContactTracker::kTouchKeepDistance) {
             solidGaps.emplace_back(pair, gap);
         }
     }
+    measure.EndStep();
     tracker.FinishStep(std::move(triggerOverlaps), solidGaps, events);
 }
 

@@ -43,18 +43,27 @@ void ContactTracker::FinishStep(std::vector<Pair> triggerOverlaps,
 
     std::sort(triggerOverlaps.begin(), triggerOverlaps.end());
     triggerOverlaps.erase(std::unique(triggerOverlaps.begin(), triggerOverlaps.end()), triggerOverlaps.end());
-    for (const Pair& pair : triggerOverlaps) {
-        if (triggers_.count(pair) == 0) {
-            events.push_back({ContactEventType::TriggerEnter, pair.first, pair.second});
+    // Both lists sorted: one walk finds what began and what ended.
+    auto now = triggerOverlaps.begin();
+    auto before = triggers_.begin();
+    while (now != triggerOverlaps.end() || before != triggers_.end()) {
+        if (before == triggers_.end() || (now != triggerOverlaps.end() && *now < *before)) {
+            events.push_back({ContactEventType::TriggerEnter, now->first, now->second});
+            ++now;
+        } else if (now == triggerOverlaps.end() || *before < *now) {
+            events.push_back({ContactEventType::TriggerLeave, before->first, before->second});
+            ++before;
+        } else {
+            ++now;
+            ++before;
         }
     }
-    for (const Pair& pair : triggers_) {
-        if (!std::binary_search(triggerOverlaps.begin(), triggerOverlaps.end(), pair)) {
-            events.push_back({ContactEventType::TriggerLeave, pair.first, pair.second});
-        }
-    }
-    triggers_ = std::set<Pair>(triggerOverlaps.begin(), triggerOverlaps.end());
+    triggers_ = std::move(triggerOverlaps);
 
+    if (solidGaps.empty() && solids_.empty()) {
+        std::sort(events.begin(), events.end());
+        return;
+    }
     std::set<Pair> touching;
     for (const auto& [pair, gap] : solidGaps) {
         const bool known = solids_.count(pair) != 0;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsTypes.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -43,7 +44,9 @@ public:
     // contact changed).
     void Forget(ColliderId collider);
 
-    [[nodiscard]] bool IsOverlapping(Pair pair) const { return triggers_.count(pair) != 0; }
+    [[nodiscard]] bool IsOverlapping(Pair pair) const {
+        return std::binary_search(triggers_.begin(), triggers_.end(), pair);
+    }
     [[nodiscard]] bool IsTouching(Pair pair) const { return solids_.count(pair) != 0; }
 
 private:
@@ -52,7 +55,7 @@ private:
         bool byMove = false;
     };
 
-    std::set<Pair> triggers_;
+    std::vector<Pair> triggers_;  // sorted
     std::map<Pair, SolidState> solids_;
     std::vector<ContactEvent> pending_;
 };

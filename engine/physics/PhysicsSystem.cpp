@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -18,9 +19,9 @@ namespace {
 
 // Which component makes an object a body when several could.
 int BodyRank(const Component& component) {
-    if (dynamic_cast<const CharacterController*>(&component)) return 3;
-    if (dynamic_cast<const Rigidbody*>(&component)) return 2;
-    if (dynamic_cast<const KinematicBodySource*>(&component)) return 1;
+    if (ComponentAs<CharacterController>(&component)) return 3;
+    if (ComponentAs<Rigidbody>(&component)) return 2;
+    if (ComponentAs<KinematicBodySource>(&component)) return 1;
     return 0;
 }
 
@@ -59,6 +60,7 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::OnAdded(Engine& engine) {
     engine_ = &engine;
+    transformFeed_ = engine.scene().AddTransformFeed();
     // Pick up what went live before the system was added: bodies first, so colliders find them.
     const std::vector<GameObject*> objects = engine.scene().Objects();
     for (GameObject* object : objects) {
@@ -143,6 +145,7 @@ PhysicsSystem::BodyEntry* PhysicsSystem::CreateBodyEntry(GameObject& object, Com
         collider.capsule = true;
         collider.body = entry.id;
         colliders_[capsuleId.value] = collider;
+        orderStale_ = true;
     } else if (auto* rigidbody = dynamic_cast<Rigidbody*>(&owner)) {
         entry.kind = BodyKind::Rigid;
         BodyDesc desc;
@@ -183,6 +186,7 @@ void PhysicsSystem::DestroyBodyEntry(ObjectId objectId) {
         if (auto found = colliders_.find(capsuleId.value); found != colliders_.end()) {
             if (Collider* controller = found->second.component.Get()) controller->physicsId_ = {};
             colliders_.erase(found);
+            orderStale_ = true;
         }
         for (auto& [id, other] : bodies_) {
             if (other.ignoredBy == entry.id) other.ignoredBy = {};
@@ -329,7 +333,13 @@ void PhysicsSystem::SyncBody(BodyEntry& entry) {
     if (entry.kind == BodyKind::Rigid) ApplyRigidbodySettings(static_cast<const Rigidbody&>(*owner));
     if (entry.kind == BodyKind::Character) SyncCharacterShape(entry, static_cast<const CharacterController&>(*owner));
     PushBodyPose(entry);
-    if (entry.kind != BodyKind::Character) SyncCarrier(entry);
+    if (entry.kind == BodyKind::Character) return;
+    // The carrier follows from the parent chain and which bodies there are.
+    const std::uint64_t structure = engine_ ? engine_->scene().StructureVersion() : 0;
+    if (engine_ && entry.carrierGeneration == bodyGeneration_ && entry.carrierStructure == structure) return;
+    SyncCarrier(entry);
+    entry.carrierGeneration = bodyGeneration_;
+    entry.carrierStructure = structure;
 }
 
 void PhysicsSystem::SyncCollider(ColliderEntry& entry, Collider& collider, bool force) {
@@ -376,6 +386,7 @@ void PhysicsSystem::SyncCollider(ColliderEntry& entry, Collider& collider, bool 
         world_->SetColliderLayer(entry.id, object.layer());
         entry.layer = object.layer();
     }
+    RememberShapeFields(entry, collider);
 }
 
 void PhysicsSystem::EnableCollider(Collider& collider) {
@@ -413,7 +424,10 @@ void PhysicsSystem::EnableCollider(Collider& collider) {
         return;
     }
     collider.physicsId_ = entry.id;
+    RememberShapeFields(entry, collider);
     colliders_[entry.id.value] = entry;
+    orderStale_ = true;
+    if (transformFeed_ >= 0) object.WatchTransform(transformFeed_);
 }
 
 void PhysicsSystem::DisableCollider(Collider& collider) {
@@ -426,6 +440,7 @@ void PhysicsSystem::RemoveCollider(Collider& collider) {
     if (it == colliders_.end() || it->second.capsule) return;
     world_->DestroyCollider(it->second.id);
     colliders_.erase(it);
+    orderStale_ = true;
     collider.physicsId_ = {};
 }
 
@@ -446,12 +461,23 @@ void PhysicsSystem::OnFixedStep(float stepSeconds) {
         }
         SyncBody(entry);
     }
-    for (auto& [id, entry] : colliders_) {
-        if (entry.capsule) continue;
+    // Colliders: the ones whose object moved or whose fields changed; all of them once bodies or
+    // the scene's structure changed (which body a collider belongs to may then differ). The
+    // others would find nothing to do.
+    const std::uint64_t structure = engine_ ? engine_->scene().StructureVersion() : 0;
+    const bool everything = transformFeed_ < 0 || structure != syncedStructure_;
+    TakeMoved([](ColliderEntry& entry, const Collider&) { entry.moved = true; });
+    ForEachCollider([&](ColliderEntry& entry) {
+        if (entry.capsule) return;
+        const bool moved = entry.moved;
+        entry.moved = false;
         Collider* collider = entry.component.Get();
-        if (!collider || !collider->IsLive()) continue;
-        SyncCollider(entry, *collider, false);
-    }
+        if (!collider || !collider->IsLive()) return;
+        if (everything || moved || entry.resolvedGeneration != bodyGeneration_ || FieldsChanged(entry, *collider)) {
+            SyncCollider(entry, *collider, false);
+        }
+    });
+    syncedStructure_ = structure;
     world_->Step(stepSeconds);
     WriteBackDynamicBodies();
     SnapshotVersions();
@@ -476,9 +502,76 @@ void PhysicsSystem::SnapshotVersions() {
     for (auto& [objectId, entry] : bodies_) {
         if (const GameObject* object = entry.object.Get()) entry.version = object->transform().Version();
     }
-    for (auto& [id, entry] : colliders_) {
-        const Collider* collider = entry.component.Get();
-        if (collider && collider->IsLive()) entry.version = collider->transform().Version();
+    // Colliders not reported since the step's sync still hold their version.
+    TakeMoved([](ColliderEntry& entry, const Collider& collider) {
+        if (collider.IsLive()) entry.version = collider.transform().Version();
+    });
+    if (transformFeed_ < 0) {
+        for (auto& [id, entry] : colliders_) {
+            const Collider* collider = entry.component.Get();
+            if (collider && collider->IsLive()) entry.version = collider->transform().Version();
+        }
+    }
+}
+
+bool PhysicsSystem::FieldsChanged(const ColliderEntry& entry, const Collider& collider) const {
+    const int layer = collider.gameObject()->layer();
+    if (collider.center != entry.center || collider.isTrigger != entry.isTrigger ||
+        (layer != entry.layer && IsValidLayer(layer))) {
+        return true;
+    }
+    if (entry.shapeSettled) {
+        return std::memcmp(collider.shapeFields_, entry.shapeBytes.data(), collider.shapeFieldBytes_) != 0;
+    }
+    return collider.ShapeTurn() != entry.turn || !SameShape(collider.LocalShape(), entry.shape);
+}
+
+void PhysicsSystem::RememberShapeFields(ColliderEntry& entry, const Collider& collider) {
+    // Only while the world holds exactly what the fields give: otherwise (a refused size) the
+    // shape is asked for again every step, as the world still has to hear of it.
+    entry.shapeSettled = collider.shapeFields_ && collider.shapeFieldBytes_ <= entry.shapeBytes.size() &&
+                         collider.ShapeTurn() == entry.turn && SameShape(collider.LocalShape(), entry.shape);
+    if (entry.shapeSettled) std::memcpy(entry.shapeBytes.data(), collider.shapeFields_, collider.shapeFieldBytes_);
+}
+
+PhysicsSystem::ColliderEntry* PhysicsSystem::FindEntry(std::uint32_t id) {
+    const auto it = colliders_.find(id);
+    return it == colliders_.end() ? nullptr : &it->second;
+}
+
+template <class F>
+void PhysicsSystem::TakeMoved(F&& f) {
+    if (transformFeed_ < 0) return;
+    for (const ObjectId id : engine_->scene().TakeTransformChanges(transformFeed_)) {
+        const auto* object = static_cast<const GameObject*>(Object::Resolve(id));  // the feed holds objects only
+        if (!object) continue;
+        for (const auto& component : object->components()) {
+            const Collider* collider = ComponentAs<Collider>(component.get());
+            if (!collider || !collider->physicsId_.IsValid()) continue;
+            if (ColliderEntry* entry = FindEntry(collider->physicsId_.value)) f(*entry, *collider);
+        }
+    }
+}
+
+template <class F>
+void PhysicsSystem::ForEachCollider(F&& f) {
+    const auto refresh = [this] {
+        if (!orderStale_) return;
+        order_.clear();
+        for (auto& [id, entry] : colliders_) order_.push_back(&entry);
+        orderStale_ = false;
+    };
+    refresh();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const std::uint32_t id = order_[i]->id.value;
+        f(*order_[i]);
+        if (orderStale_) {
+            // Made or dropped an entry: go on after the one just visited.
+            refresh();
+            const auto next = std::upper_bound(order_.begin(), order_.end(), id,
+                                               [](std::uint32_t v, const ColliderEntry* e) { return v < e->id.value; });
+            i = static_cast<std::size_t>(next - order_.begin()) - 1;
+        }
     }
 }
 

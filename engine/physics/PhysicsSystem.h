@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -120,6 +121,9 @@ private:
         float slopeLimit = 0.0f;
         float skinWidth = 0.0f;
         int layer = 0;
+        // The carrier is looked up again only when bodies or the scene's structure changed.
+        std::uint64_t carrierGeneration = 0;
+        std::uint64_t carrierStructure = 0;
     };
 
     struct ColliderEntry {
@@ -137,6 +141,10 @@ private:
         std::uint64_t resolvedGeneration = 0;
         std::uint64_t resolvedVersion = 0;
         std::size_t resolvedComponents = 0;
+        bool moved = false;  // its object's pose changed since the last sync (the transform feed)
+        // The collider's shape fields as of the last sync, when they gave the shape and turn held.
+        std::array<unsigned char, 16> shapeBytes{};
+        bool shapeSettled = false;
     };
 
     BodyEntry* FindBodyEntry(const GameObject& object);
@@ -149,6 +157,17 @@ private:
     void SyncCharacterShape(BodyEntry& entry, const CharacterController& controller);
     void SyncCarrier(BodyEntry& entry);
     void SyncCollider(ColliderEntry& entry, Collider& collider, bool force);
+    // Whether a live collider's own fields (centre, shape, trigger flag, layer) differ from what
+    // the world holds.
+    [[nodiscard]] bool FieldsChanged(const ColliderEntry& entry, const Collider& collider) const;
+    static void RememberShapeFields(ColliderEntry& entry, const Collider& collider);
+    // Marks the collider entries of the objects the transform feed reports; calls `f` on each.
+    template <class F>
+    void TakeMoved(F&& f);
+    ColliderEntry* FindEntry(std::uint32_t id);
+    // Visits every collider entry in id order; entries made or dropped by `f` are handled.
+    template <class F>
+    void ForEachCollider(F&& f);
     void WriteBackDynamicBodies();
     void SnapshotVersions();
     void DispatchEvents();
@@ -158,8 +177,12 @@ private:
     std::unique_ptr<PhysicsWorld> world_;
     Engine* engine_ = nullptr;
     std::map<std::uint32_t, ColliderEntry> colliders_;  // by world collider id
+    std::vector<ColliderEntry*> order_;                 // colliders_ in id order, for the steps
+    bool orderStale_ = true;
     std::map<ObjectId, BodyEntry> bodies_;              // by the body's object
     std::uint64_t bodyGeneration_ = 1;                  // bumped when a body is made or dropped
+    int transformFeed_ = -1;                            // of the scene: colliders' objects that moved
+    std::uint64_t syncedStructure_ = 0;                 // the scene's structure at the last step
 };
 
 }  // namespace engine

@@ -109,7 +109,7 @@ void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     collider->pose = pose;
     collider->pose.rotation = glm::normalize(pose.rotation);
     if (pose.scale != collider->appliedScale) {
-        collider->shapeDirty = true;
+        impl_->MarkShapeDirty(*collider);
     }
     impl_->StoreOffsetFromBody(*collider);
     impl_->RefreshPlacement(*collider);
@@ -138,7 +138,7 @@ void PhysicsWorld::SetColliderShape(ColliderId id, const ColliderShape& shape) {
         return;
     }
     collider->shape = shape;
-    collider->shapeDirty = true;
+    impl_->MarkShapeDirty(*collider);
 }
 
 ColliderShape PhysicsWorld::GetColliderShape(ColliderId id) const {

@@ -71,7 +71,12 @@ struct WakeCallback : btBroadphaseAabbCallback {
 
 }  // namespace
 
-PhysicsWorld::Impl::Impl() { dynamics.setGravity(ToBt(gravity)); }
+PhysicsWorld::Impl::Impl() {
+    dynamics.setGravity(ToBt(gravity));
+    // Static colliders sleep (see AddCollider): their bounds change only when they are moved,
+    // and then RefreshPlacement updates them.
+    dynamics.setForceUpdateAllAabbs(false);
+}
 
 PhysicsWorld::Impl::~Impl() {
     // Bullet's worlds touch their objects when destroyed: take everything out first.
@@ -137,7 +142,11 @@ void PhysicsWorld::Impl::RefreshPlacement(WorldCollider& collider) {
         collider.pose.rotation = glm::normalize(body->rotation * collider.localRotation);
     }
     const Pose placed{collider.pose.position, collider.pose.rotation, collider.appliedScale};
-    collider.geometry = ColliderGeometry::Place(collider.appliedShape, placed, collider.upright);
+    const ColliderGeometry geometry = ColliderGeometry::Place(collider.appliedShape, placed, collider.upright);
+    if (!(geometry == collider.geometry)) {
+        collider.geometry = geometry;
+        MarkPlaced(collider);
+    }
     const btTransform transform = MakeTransform(collider.geometry.Centre(), collider.geometry.Rotation());
     collider.queryObject.setWorldTransform(transform);
     if (collider.inQuery) {
@@ -386,8 +395,12 @@ WorldCollider& PhysicsWorld::Impl::AddCollider(const ColliderDesc& desc, WorldBo
     collider.queryObject.setUserPointer(&collider);
     collider.staticObject.setUserPointer(&collider);
     collider.staticObject.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, so the dynamics world leaves its bounds alone every step; dynamic bodies that
+    // are awake still collide with it.
+    collider.staticObject.forceActivationState(ISLAND_SLEEPING);
     StoreOffsetFromBody(collider);
     RefreshPlacement(collider);
+    MarkPlaced(collider);
     collider.shapeObject = MakeShape(collider.geometry, 0.0f);
     collider.queryObject.setCollisionShape(collider.shapeObject.get());
     collider.staticObject.setCollisionShape(collider.shapeObject.get());
@@ -403,17 +416,26 @@ WorldCollider& PhysicsWorld::Impl::AddCollider(const ColliderDesc& desc, WorldBo
 void PhysicsWorld::Impl::ApplyPendingShapes() {
     std::vector<std::unique_ptr<btCollisionShape>> retired;
     std::set<std::uint32_t> bodiesToRebuild;
-    for (auto& [id, owned] : colliders) {
-        WorldCollider& collider = *owned;
-        if (!collider.shapeDirty) {
-            continue;
+    if (pendingShapes.empty()) {
+        return;
+    }
+    std::vector<std::uint32_t> pending;
+    pending.swap(pendingShapes);
+    std::sort(pending.begin(), pending.end());
+    pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+    for (const std::uint32_t id : pending) {
+        const auto found = colliders.find(id);
+        if (found == colliders.end() || !found->second->shapeDirty) {
+            continue;  // destroyed since
         }
+        WorldCollider& collider = *found->second;
         collider.shapeDirty = false;
         collider.appliedShape = collider.shape;
         collider.appliedScale = collider.pose.scale;
         RefreshPlacement(collider);
         auto shape = MakeShape(collider.geometry, 0.0f);
         collider.queryObject.setCollisionShape(shape.get());
+        MarkPlaced(collider);
         if (collider.inQuery) {
             query.updateSingleAabb(&collider.queryObject);
         }

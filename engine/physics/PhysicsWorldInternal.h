@@ -5,6 +5,7 @@
 
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/ContactMeasure.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -76,6 +77,7 @@ struct WorldCollider {
     bool upright = false;
     std::uint64_t userValue = 0;
     ColliderGeometry geometry;
+    std::uint64_t placement = 0;  // see PhysicsWorld::Impl::MarkPlaced
     std::unique_ptr<btCollisionShape> shapeObject;
     btCollisionObject queryObject;
     btCollisionObject staticObject;
@@ -163,7 +165,10 @@ struct PhysicsWorld::Impl {
     std::uint32_t nextColliderId = 1;
     std::uint32_t nextBodyId = 1;
     ContactTracker tracker;
+    ContactMeasure measure;
     std::vector<ContactEvent> events;
+    std::uint64_t nextPlacement = 1;
+    std::vector<std::uint32_t> pendingShapes;  // ids of colliders whose shape is dirty
 
     Impl();
     ~Impl();
@@ -175,6 +180,8 @@ struct PhysicsWorld::Impl {
     void WakeAround(const btCollisionObject& object);
     // Recomputes the collider's world pose (from its body), geometry and Bullet transforms.
     void RefreshPlacement(WorldCollider& collider);
+    // What the contact test of the collider reads changed: its cached pair results go.
+    void MarkPlaced(WorldCollider& collider) { collider.placement = nextPlacement++; }
     void StoreOffsetFromBody(WorldCollider& collider);
     // Puts the collider into the worlds its flags call for and rebuilds its body.
     void UpdateMembership(WorldCollider& collider);
@@ -193,7 +200,10 @@ struct PhysicsWorld::Impl {
     WorldCollider& AddCollider(const ColliderDesc& desc, WorldBody* body, bool upright);
     // Builds the Bullet shapes of colliders whose size or scale changed since the last step.
     void ApplyPendingShapes();
-    float MeasureGap(WorldCollider& a, WorldCollider& b, float threshold);
+    void MarkShapeDirty(WorldCollider& collider) {
+        if (!collider.shapeDirty) pendingShapes.push_back(collider.id.value);
+        collider.shapeDirty = true;
+    }
     void DetectContacts();
     void EnsureSweepShape(WorldBody& character);
     CharacterMover::Queries MakeQueries(const WorldBody& character) const;

@@ -9,6 +9,10 @@ class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
 
+    SphereCollider() {
+        SetShapeFields(&radius, static_cast<std::size_t>(reinterpret_cast<const char*>(&radius + 1) -
+                                                    reinterpret_cast<const char*>(&radius)));
+    }
     static void Reflect(TypeBuilder<SphereCollider>& type);
 
     // Applies from the next physics step.
