@@ -126,7 +126,8 @@ struct Digest {
     void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }
 };
 
-std::uint64_t SceneDigest(engine::Scene& scene) {
+std::uint64_t SceneDigest(engine::Engine& engine) {
+    engine::Scene& scene = engine.scene();
     Digest d;
     for (engine::GameObject* object : scene.Objects()) {
         d.Text(object->name());
@@ -140,6 +141,19 @@ std::uint64_t SceneDigest(engine::Scene& scene) {
         for (const auto& component : object->components()) {
             d.Value(component->enabled());
             d.Value(component->IsLive());
+        }
+    }
+    // What the UI draws.
+    if (const auto* ui = engine.GetModule<engine::UiSystem>()) {
+        for (const engine::UiDrawCommand& command : ui->DrawList()) {
+            d.Value(command.kind);
+            d.Value(command.rect.x), d.Value(command.rect.y), d.Value(command.rect.width), d.Value(command.rect.height);
+            d.Value(command.color.r), d.Value(command.color.g), d.Value(command.color.b), d.Value(command.color.a);
+            d.Text(command.sprite);
+            d.Text(command.text);
+            d.Value(command.fillAmount);
+            d.Value(command.clipped);
+            if (command.clipped) d.Value(command.clip.x), d.Value(command.clip.y), d.Value(command.clip.width), d.Value(command.clip.height);
         }
     }
     return d.value;
@@ -202,7 +216,7 @@ PassResult RunPass(const Options& options, const engine::InputScriptParseResult&
             result.frameMicros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
             if (frame == 0) result.firstFrameMs = Milliseconds(kProcessStart, end);
             if (trace && frame % 10 == 0) {
-                *trace << "frame " << frame << ' ' << std::hex << SceneDigest(engine.scene()) << std::dec << '\n';
+                *trace << "frame " << frame << ' ' << std::hex << SceneDigest(engine) << std::dec << '\n';
             }
         }
         engine.SetFrameTimer(nullptr);
