@@ -23,6 +23,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    scene_->MarkLivenessChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive == nowActive || detached_) return;
     scene_->OnActiveChanged(*this, nowActive);

@@ -144,6 +144,7 @@ void Scene::ActivateComponent(Component& c) {
     }
     if (c.enabled_ && !c.liveNotified_) {
         c.liveNotified_ = true;
+        ++livenessVersion_;
         QueueStart(c);
         c.OnEnable();
     }
@@ -167,6 +168,7 @@ void Scene::Activate(GameObject& object) {
 void Scene::DeactivateComponent(Component& c) {
     if (c.liveNotified_) {
         c.liveNotified_ = false;
+        ++livenessVersion_;
         c.OnDisable();
     }
     if (c.hierarchyActive_) {
@@ -204,11 +206,13 @@ void Scene::OnEnabledChanged(Component& c) {
     if (c.enabled_) {
         if (c.awoken_ && c.hierarchyActive_ && !c.liveNotified_ && c.gameObject_->activeInHierarchy()) {
             c.liveNotified_ = true;
+        ++livenessVersion_;
             QueueStart(c);
             c.OnEnable();
         }
     } else if (c.liveNotified_) {
         c.liveNotified_ = false;
+        ++livenessVersion_;
         c.OnDisable();
     }
 }
@@ -333,6 +337,7 @@ void Scene::DestroyNow(GameObject& object) {
         for (auto& c : o->components_) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            ++structureVersion_;
             if (c->awoken_) c->OnDestroy();
         }
     }
@@ -345,6 +350,7 @@ void Scene::DestroyComponentNow(Component& c) {
     DeactivateComponent(c);
     if (!c.destroyed_) {
         c.destroyed_ = true;
+        ++structureVersion_;
         if (c.awoken_) c.OnDestroy();
     }
     GameObject* o = c.gameObject_;
@@ -372,6 +378,7 @@ void Scene::UnloadAllButSurvivors() {
         for (auto& c : o->components_) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            ++structureVersion_;
             if (c->awoken_) c->OnDestroy();
         }
     // Templates and objects still being loaded go with the scene.

@@ -81,6 +81,9 @@ public:
     // Changes whenever live objects or their components come or go, or an object changes
     // parent: what systems that keep lists of the scene compare.
     [[nodiscard]] uint64_t StructureVersion() const { return structureVersion_; }
+    // Changes whenever an object's own active flag changes or a component becomes live or stops
+    // being live.
+    [[nodiscard]] uint64_t LivenessVersion() const { return livenessVersion_; }
     // Every component that is a T on a live-scene object, active or not, in scene order
     // (objects by creation, then components by attachment), kept until the structure changes.
     // A component destroyed since the last change stays listed until the destruction phase
@@ -115,6 +118,7 @@ public:
     void OnActiveChanged(GameObject& object, bool nowActive);
     void OnEnabledChanged(Component& component);
     void MarkDispatchDirty() { dispatchDirty_ = true; }
+    void MarkLivenessChanged() { ++livenessVersion_; }
     void MarkStructureChanged() {
         dispatchDirty_ = true;
         ++structureVersion_;
@@ -153,6 +157,7 @@ private:
     bool dispatchDirty_ = true;
     uint64_t nextOrder_ = 1;
     uint64_t structureVersion_ = 1;
+    uint64_t livenessVersion_ = 1;
 
     struct TypedListBase {
         virtual ~TypedListBase() = default;

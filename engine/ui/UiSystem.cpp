@@ -74,10 +74,12 @@ void UiSystem::RegisterCanvas(Canvas& canvas) {
     for (const auto& h : canvases_)
         if (h.Get() == &canvas) return;
     canvases_.push_back(Handle<Canvas>(&canvas));
+    ++canvasListVersion_;
 }
 
 void UiSystem::UnregisterCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&canvas](const Handle<Canvas>& h) { return h.Get() == &canvas || !h; });
+    ++canvasListVersion_;
 }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
@@ -97,50 +99,125 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return result;
 }
 
-void UiSystem::Visit(GameObject& object, Node node, std::vector<Node>& out) const {
+bool UiSystem::TreeCurrent() const {
+    if (!engine_) return false;
+    const Scene& scene = engine_->scene();
+    if (tree_.structure != scene.StructureVersion() || tree_.liveness != scene.LivenessVersion() ||
+        tree_.canvasList != canvasListVersion_) {
+        return false;
+    }
+    // (Canvases come and go with the structure and liveness.) A new sort order reorders them.
+    for (const auto& [canvas, order] : tree_.canvases)
+        if (canvas->sortOrder != order) return false;
+    return true;
+}
+
+void UiSystem::AddShape(GameObject& object, int parent, Canvas* canvas) const {
     if (!object.activeSelf()) return;
-    node.object = &object;
-    if (!node.isCanvasRoot) {
-        node.parentPivot = node.frame.pivotPoint;
-        node.rect = object.GetComponent<RectTransform>();
-        if (node.rect) node.frame = node.rect->ChildFrame(node.frame);
+    Shape shape;
+    shape.object = &object;
+    shape.parent = parent;
+    shape.canvas = canvas;
+    if (!canvas) shape.rect = object.GetComponent<RectTransform>();
+    shape.group = object.GetComponent<CanvasGroup>();
+    shape.mask = object.GetComponent<RectMask>();
+    const auto take = [&object](auto& list, std::uint32_t& begin, std::uint32_t& end, auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        begin = static_cast<std::uint32_t>(list.size());
+        for (T* component : object.GetComponents<T>()) list.push_back(component);
+        end = static_cast<std::uint32_t>(list.size());
+    };
+    take(tree_.layouts, shape.layouts, shape.layoutsEnd, static_cast<LayoutGroup*>(nullptr));
+    take(tree_.scrolls, shape.scrolls, shape.scrollsEnd, static_cast<ScrollRect*>(nullptr));
+    take(tree_.texts, shape.texts, shape.textsEnd, static_cast<Text*>(nullptr));
+    take(tree_.graphics, shape.graphics, shape.graphicsEnd, static_cast<Graphic*>(nullptr));
+    const int index = static_cast<int>(tree_.shapes.size());
+    tree_.shapes.push_back(shape);
+    for (GameObject* child : object.children()) AddShape(*child, index, nullptr);
+}
+
+void UiSystem::BuildTree() const {
+    tree_ = Tree{};
+    const Scene& scene = engine_->scene();
+    tree_.structure = scene.StructureVersion();
+    tree_.liveness = scene.LivenessVersion();
+    tree_.canvasList = canvasListVersion_;
+    for (Canvas* canvas : SortedCanvases()) {
+        tree_.canvases.emplace_back(canvas, canvas->sortOrder);
+        AddShape(*canvas->gameObject(), -1, canvas);
     }
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsLive()) {
-        node.alpha *= math::Clamp01(group->alpha);
-        node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
-    }
-    node.screen = node.frame.ScreenRect();
-    out.push_back(node);
-    // A mask clips what lies under it, not itself.
-    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsLive()) {
-        node.clip = node.clipped ? node.clip.Intersect(node.screen) : node.screen;
-        node.clipped = true;
-    }
-    node.isCanvasRoot = false;
-    node.canvas = nullptr;
-    const std::vector<GameObject*> children = object.children();
-    for (GameObject* child : children) Visit(*child, node, out);
 }
 
 void UiSystem::Collect(std::vector<Node>& out) const {
     out.clear();
-    for (Canvas* canvas : SortedCanvases()) {
-        Node root;
-        root.isCanvasRoot = true;
-        root.canvas = canvas;
-        root.frame = canvas->RootFrame(screenSize_);
-        Visit(*canvas->gameObject(), root, out);
+    if (!engine_) return;
+    if (!TreeCurrent()) BuildTree();
+    // What each node hands down to its children: its frame, alpha, raycast flag and clip.
+    std::vector<Node>& down = down_;
+    down.resize(tree_.shapes.size());
+    out.reserve(tree_.shapes.size());
+    for (std::size_t i = 0; i < tree_.shapes.size(); ++i) {
+        const Shape& shape = tree_.shapes[i];
+        Node node;
+        if (shape.parent < 0) {
+            node.isCanvasRoot = true;
+            node.canvas = shape.canvas;
+            node.frame = shape.canvas->RootFrame(screenSize_);
+        } else {
+            node = down[static_cast<std::size_t>(shape.parent)];
+        }
+        node.object = shape.object;
+        if (!node.isCanvasRoot) {
+            node.parentPivot = node.frame.pivotPoint;
+            node.rect = shape.rect;
+            if (node.rect) node.frame = node.rect->ChildFrame(node.frame);
+        }
+        if (shape.group && shape.group->IsLive()) {
+            node.alpha *= math::Clamp01(shape.group->alpha);
+            node.blocksRaycasts = node.blocksRaycasts && shape.group->blocksRaycasts;
+        }
+        node.screen = node.frame.ScreenRect();
+        out.push_back(node);
+        // A mask clips what lies under it, not itself.
+        if (shape.mask && shape.mask->IsLive()) {
+            node.clip = node.clipped ? node.clip.Intersect(node.screen) : node.screen;
+            node.clipped = true;
+        }
+        node.isCanvasRoot = false;
+        node.canvas = nullptr;
+        down[i] = node;
     }
+}
+
+template <class T, class F>
+bool UiSystem::EachOfNode(const std::vector<Node>& nodes, std::size_t i, std::vector<T*> Tree::*list,
+                          std::uint32_t Shape::*begin, std::uint32_t Shape::*end, F&& f) const {
+    // The nodes were collected from the tree; once a handler changed the scene's structure, the
+    // object's components are looked up afresh, as they then may differ.
+    if (engine_ && engine_->scene().StructureVersion() == tree_.structure && i < tree_.shapes.size() &&
+        tree_.shapes[i].object == nodes[i].object) {
+        const Shape& shape = tree_.shapes[i];
+        const std::vector<T*>& components = tree_.*list;
+        for (std::uint32_t c = shape.*begin; c < shape.*end; ++c)
+            if (f(*components[c])) return true;
+        return false;
+    }
+    for (T* component : nodes[i].object->GetComponents<T>())
+        if (f(*component)) return true;
+    return false;
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 point) const {
     std::vector<Node> nodes;
     Collect(nodes);
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (!it->blocksRaycasts || !it->screen.Contains(point)) continue;
-        if (it->clipped && !it->clip.Contains(point)) continue;
-        for (const Graphic* g : it->object->GetComponents<Graphic>())
-            if (g->raycastTarget && g->IsLive()) return it->object;
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const Node& node = nodes[i];
+        if (!node.blocksRaycasts || !node.screen.Contains(point)) continue;
+        if (node.clipped && !node.clip.Contains(point)) continue;
+        if (EachOfNode(nodes, i, &Tree::graphics, &Shape::graphics, &Shape::graphicsEnd,
+                       [](const Graphic& g) { return g.raycastTarget && g.IsLive(); })) {
+            return node.object;
+        }
     }
     return nullptr;
 }
@@ -243,7 +320,7 @@ void UiSystem::RoutePointerUp(int id, glm::vec2 position) {
 
 void UiSystem::SyncTransforms() {
     // The transforms mirror the layout: world positions of UI objects are screen pixels.
-    std::vector<Node> nodes;
+    std::vector<Node>& nodes = laidOut_;
     Collect(nodes);
     for (const Node& node : nodes) {
         if (node.isCanvasRoot) {
@@ -265,42 +342,67 @@ void UiSystem::OnSceneLoaded() {
     SyncTransforms();
 }
 
+void UiSystem::CollectObjects(std::vector<Node>& out) const {
+    out.clear();
+    if (!engine_) return;
+    if (!TreeCurrent()) BuildTree();
+    out.resize(tree_.shapes.size());
+    for (std::size_t i = 0; i < tree_.shapes.size(); ++i) {
+        const Shape& shape = tree_.shapes[i];
+        out[i].object = shape.object;
+        // Working out a frame takes up script writes to the transform; do that at the same time.
+        if (shape.rect) (void)shape.rect->anchoredPosition();
+    }
+}
+
 void UiSystem::OnLayout() {
     const float realSeconds = engine_ ? engine_->time().UnscaledDeltaTime() : 0.0f;
+    // Layout groups, scrolling and text rebuilds need the objects only; the frames are worked
+    // out for mirroring the layout into the transforms, and serve the draw list as well unless a
+    // text rebuild (which may run game code) came between.
     std::vector<Node> nodes;
-    Collect(nodes);
-    for (const Node& node : nodes)
-        for (LayoutGroup* group : node.object->GetComponents<LayoutGroup>())
-            if (group->IsLive()) group->LayoutIfNeeded();
-    Collect(nodes);
-    for (const Node& node : nodes)
-        for (ScrollRect* scroll : node.object->GetComponents<ScrollRect>())
-            if (scroll->IsLive()) scroll->UpdateScroll(realSeconds);
+    CollectObjects(nodes);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        EachOfNode(nodes, i, &Tree::layouts, &Shape::layouts, &Shape::layoutsEnd, [](LayoutGroup& group) {
+            if (group.IsLive()) group.LayoutIfNeeded();
+            return false;
+        });
+    CollectObjects(nodes);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        EachOfNode(nodes, i, &Tree::scrolls, &Shape::scrolls, &Shape::scrollsEnd, [realSeconds](ScrollRect& scroll) {
+            if (scroll.IsLive()) scroll.UpdateScroll(realSeconds);
+            return false;
+        });
 
     SyncTransforms();
 
+    bool rebuilt = false;
     for (int round = 0; round < kMaxRebuildRounds; ++round) {
         bool any = false;
-        for (const Node& node : nodes)
-            for (Text* text : node.object->GetComponents<Text>())
-                if (text->IsLive() && text->LayoutRebuildPending()) {
-                    text->RebuildLayout();
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            EachOfNode(nodes, i, &Tree::texts, &Shape::texts, &Shape::textsEnd, [&any](Text& text) {
+                if (text.IsLive() && text.LayoutRebuildPending()) {
+                    text.RebuildLayout();
                     any = true;
                 }
+                return false;
+            });
         if (!any) break;
+        rebuilt = true;
     }
 
-    BuildDrawList();
+    if (rebuilt) Collect(laidOut_);
+    BuildDrawList(laidOut_);
 }
 
-void UiSystem::BuildDrawList() {
+void UiSystem::BuildDrawList(const std::vector<Node>& nodes) {
     drawList_.clear();
-    std::vector<Node> nodes;
-    Collect(nodes);
     const Localization* localization = engine_ ? engine_->GetModule<Localization>() : nullptr;
-    for (const Node& node : nodes) {
-        for (const Graphic* g : node.object->GetComponents<Graphic>()) {
-            if (!g->IsLive()) continue;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& node = nodes[i];
+        EachOfNode(nodes, i, &Tree::graphics, &Shape::graphics, &Shape::graphicsEnd, [&](const Graphic& graphic) {
+            const Graphic* g = &graphic;
+            if (!g->IsLive()) return false;
             UiDrawCommand command;
             command.rect = node.screen;
             const Color tint = g->tint();
@@ -314,7 +416,8 @@ void UiSystem::BuildDrawList() {
             if (localization && command.kind == UiDrawCommand::Kind::Text && !command.text.empty())
                 command.text = localization->Display(command.text);
             drawList_.push_back(std::move(command));
-        }
+            return false;
+        });
     }
 }
 

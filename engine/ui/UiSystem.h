@@ -7,13 +7,21 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Engine;
 class GameObject;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+class ScrollRect;
+class Text;
 
 // Runs the screen-space UI:
 //  input phase: routes this frame's pointer events (sampled by the InputSystem, which it needs)
@@ -96,19 +104,60 @@ private:
         bool useDragThreshold = true;
     };
 
+    // The UI tree as the layout walks it (live canvases by sort order, each object's subtree
+    // in hierarchy order, hidden objects left out), with each object's UI components looked up
+    // once. Kept while the scene's structure and liveness and the canvases stay as they were;
+    // only the frames are worked out again from it.
+    struct Shape {
+        GameObject* object = nullptr;
+        int parent = -1;  // index of the parent's shape; -1 for a canvas root
+        RectTransform* rect = nullptr;
+        const CanvasGroup* group = nullptr;
+        const RectMask* mask = nullptr;
+        Canvas* canvas = nullptr;  // canvas roots
+        // Ranges in the component lists below.
+        std::uint32_t layouts = 0, layoutsEnd = 0, scrolls = 0, scrollsEnd = 0;
+        std::uint32_t texts = 0, textsEnd = 0, graphics = 0, graphicsEnd = 0;
+    };
+    struct Tree {
+        std::vector<Shape> shapes;
+        std::vector<LayoutGroup*> layouts;
+        std::vector<ScrollRect*> scrolls;
+        std::vector<Text*> texts;
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const Canvas*, int>> canvases;  // with the sort order they had
+        std::uint64_t structure = 0;
+        std::uint64_t liveness = 0;
+        std::uint64_t canvasList = 0;
+    };
+
     [[nodiscard]] std::vector<Canvas*> SortedCanvases() const;
+    // Nodes of the current tree, their frames worked out now.
     void Collect(std::vector<Node>& out) const;
-    void Visit(GameObject& object, Node node, std::vector<Node>& out) const;
+    [[nodiscard]] bool TreeCurrent() const;
+    void BuildTree() const;
+    void AddShape(GameObject& object, int parent, Canvas* canvas) const;
+    // Calls f on every T of node i's object (from the tree's lists while the structure holds)
+    // until f returns true; returns whether it did.
+    template <class T, class F>
+    bool EachOfNode(const std::vector<Node>& nodes, std::size_t i, std::vector<T*> Tree::*list,
+                    std::uint32_t Shape::*begin, std::uint32_t Shape::*end, F&& f) const;
     PointerState* FindState(int id);
     void RoutePointerDown(int id, glm::vec2 position);
     void RoutePointerMove(int id, glm::vec2 position);
     void RoutePointerUp(int id, glm::vec2 position);
-    void BuildDrawList();
+    void BuildDrawList(const std::vector<Node>& nodes);
+    // The tree's nodes with only their objects (no frames), for passes that need no more.
+    void CollectObjects(std::vector<Node>& out) const;
 
     Engine* engine_ = nullptr;
     glm::vec2 screenSize_ = kDefaultScreenSize;
     float uiScale_ = 1.0f;
     std::vector<Handle<Canvas>> canvases_;
+    std::uint64_t canvasListVersion_ = 1;
+    mutable Tree tree_;
+    std::vector<Node> laidOut_;  // the nodes of the last SyncTransforms
+    mutable std::vector<Node> down_;  // Collect's scratch: what each node hands to its children
     std::vector<PointerState> pointers_;
     std::vector<UiDrawCommand> drawList_;
     bool warnedNoInput_ = false;
