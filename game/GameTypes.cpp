@@ -134,6 +134,40 @@
 #include "game/ui/menus/PauseScreen.h"
 // end screens
 
+// enemy-more
+#include "game/enemy/ANIMATION_STATES.h"
+#include "game/enemy/Animation_Controller.h"
+#include "game/enemy/ApplyDie.h"
+#include "game/enemy/ChangeDogAnim.h"
+#include "game/enemy/CheckPlayer.h"
+#include "game/enemy/ChildinBathroom.h"
+#include "game/enemy/DisableRandomMovement.h"
+#include "game/enemy/DistractChild.h"
+#include "game/enemy/DistractWayPoint.h"
+#include "game/enemy/DogController.h"
+#include "game/enemy/GenericWayPointMovement.h"
+#include "game/enemy/HelpMe.h"
+#include "game/enemy/LookInOneDirection.h"
+#include "game/enemy/LookToTarget.h"
+#include "game/enemy/NPC_Controller.h"
+#include "game/enemy/PathFinder.h"
+#include "game/enemy/PlayMusicAndDistract.h"
+#include "game/enemy/RatReaction.h"
+#include "game/enemy/RedirectDog.h"
+#include "game/enemy/RedirectNeighbor.h"
+#include "game/enemy/RunAway.h"
+#include "game/enemy/ThrowWeaponToPlayer.h"
+#include "game/enemy/TractorWayPointMovement.h"
+#include "game/enemy/VandalizeAnimationChange.h"
+#include "game/enemy/VandalizeFloorReaction.h"
+#include "game/enemy/VandalizeReaction.h"
+#include "game/enemy/VandalizeRun.h"
+#include "game/enemy/WayPointMovementNPC.h"
+#include "game/enemy/WayPointNPC.h"
+#include "game/enemy/WeaponsHit.h"
+#include "game/enemy/WitchIndicatorManager.h"
+// end enemy-more
+
 // ads
 #include "game/ads/ADManager.h"
 #include "game/ads/AdTypes.h"
@@ -377,6 +411,40 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<ExitCollider>("ExitCollider");
     registry.Add<DisableNext>("DisableNext");
     // end screens
+
+    // enemy-more (after screens: the reactions build on EnemyInteraction)
+    RegisterAnimationStates(registry);
+    registry.Add<DistractWayPoint>("DistractWayPoint");
+    registry.Add<DistractChild>("DistractChild");
+    registry.Add<PlayMusicAndDistract>("PlayMusicAndDistract");
+    registry.Add<RedirectNeighbor>("RedirectNeighbor");
+    registry.Add<DogController>("DogController");
+    registry.Add<RedirectDog>("RedirectDog");
+    registry.Add<ChangeDogAnim>("ChangeDogAnim");
+    registry.Add<WayPointNPC>("WayPointNPC");
+    registry.Add<Animation_Controller>("Animation_Controller");
+    registry.Add<WayPointMovementNPC>("WayPointMovementNPC");
+    registry.Add<NPC_Controller>("NPC_Controller");
+    registry.Add<GenericWayPointMovement>("GenericWayPointMovement");
+    registry.Add<TractorWayPointMovement>("TractorWayPointMovement");
+    registry.Add<ChildinBathroom>("ChildinBathroom");
+    registry.Add<RatReaction>("RatReaction");
+    registry.Add<VandalizeReaction>("VandalizeReaction");
+    registry.Add<VandalizeFloorReaction>("VandalizeFloorReaction");
+    registry.Add<VandalizeAnimationChange>("VandalizeAnimationChange");
+    registry.Add<VandalizeRun>("VandalizeRun");
+    registry.Add<RunAway>("RunAway");
+    registry.Add<HelpMe>("HelpMe");
+    registry.Add<ThrowWeaponToPlayer>("ThrowWeaponToPlayer");
+    registry.Add<WeaponsHit>("WeaponsHit");
+    registry.Add<LookToTarget>("LookToTarget");
+    registry.Add<LookInOneDirection>("LookInOneDirection");
+    registry.Add<DisableRandomMovement>("DisableRandomMovement");
+    registry.Add<CheckPlayer>("CheckPlayer");
+    registry.Add<ApplyDie>("ApplyDie");
+    registry.Add<PathFinder>("PathFinder");
+    registry.Add<WitchIndicatorManager>("WitchIndicatorManager");
+    // end enemy-more
 
     // ads
     RegisterAdTypes(registry);

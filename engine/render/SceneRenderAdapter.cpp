@@ -566,6 +566,8 @@ void SceneRenderAdapter::AddUiCommand(const UiDrawCommand& command) {
     quad.fillFromEnd = command.fillOrigin == 1 &&
                        (command.fillMethod == FillMethod::Horizontal || command.fillMethod == FillMethod::Vertical);
     quad.fillStartDegrees = RadialStartDegrees(command.fillOrigin);
+    quad.rotationDegrees = command.rotationDegrees;
+    quad.pivot = command.pivot;
     float slice = 0.0f;
     if (command.texture && !command.texture->IsAsset()) {
         quad.texture = RuntimeTextureId(command.texture);

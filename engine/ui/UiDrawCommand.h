@@ -6,6 +6,8 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Texture2D.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <string>
 
@@ -42,6 +44,12 @@ struct UiDrawCommand {
     float minFontSize = 0.0f;  // above 0: shrink down to this size until the text fits the rect
     bool bold = false;
     Alignment alignment = Alignment::UpperLeft;
+
+    // Image: turned counter-clockwise on screen by this many degrees about `pivot` (a fraction of
+    // `rect`, (0, 0) bottom-left): the element's own rotation about z. Children of a turned
+    // element are placed by their unturned layout.
+    float rotationDegrees = 0.0f;
+    glm::vec2 pivot{0.5f};
 
     // When set, nothing draws outside `clip` (screen pixels).
     bool clipped = false;

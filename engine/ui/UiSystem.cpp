@@ -412,6 +412,8 @@ void UiSystem::BuildDrawList(const std::vector<Node>& nodes) {
             command.clipped = node.clipped;
             command.clip = node.clip;
             command.source = node.object->Id();
+            command.rotationDegrees = node.object->transform().eulerAngles().z;
+            if (node.rect) command.pivot = node.rect->pivot();
             g->FillDrawCommand(command, std::abs(node.frame.scale.y));
             if (localization && command.kind == UiDrawCommand::Kind::Text && !command.text.empty())
                 command.text = localization->Display(command.text);

@@ -1,0 +1,20 @@
+#include "game/enemy/LookInOneDirection.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace game {
+
+void LookInOneDirection::Reflect(engine::TypeBuilder<LookInOneDirection>& type) {
+    type.Field("targetToLook", &LookInOneDirection::targetToLook);
+}
+
+void LookInOneDirection::Update() {
+    const engine::GameObject* target = targetToLook.Get();
+    if (!target) return;
+    transform().LookAt(target->transform().position());
+    transform().SetEulerAngles({0.0f, transform().eulerAngles().y, 0.0f});
+}
+
+}  // namespace game

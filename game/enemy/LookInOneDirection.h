@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+// Turns its object toward targetToLook every frame, keeping only the heading (rotation (0, y, 0)).
+class LookInOneDirection final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<LookInOneDirection>& type);
+
+    engine::Handle<engine::GameObject> targetToLook;
+
+    void Update() override;
+};
+
+}  // namespace game

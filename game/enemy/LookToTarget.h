@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+// Turns its object to look at targetToLook every frame.
+class LookToTarget final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<LookToTarget>& type);
+
+    engine::Handle<engine::GameObject> targetToLook;
+
+    void Update() override;
+};
+
+}  // namespace game
