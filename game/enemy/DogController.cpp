@@ -29,8 +29,9 @@ constexpr float kTrackArrivalDistance = 1.0f;
 constexpr float kResumeSeconds = 5.0f;
 
 std::string AnglesText(const glm::vec3& angles) {
+    auto clean = [](float v) { return v == 0.0f ? 0.0f : v; };  // no "-0.0"
     char text[64];
-    std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", angles.x, angles.y, angles.z);
+    std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", clean(angles.x), clean(angles.y), clean(angles.z));
     return text;
 }
 }  // namespace

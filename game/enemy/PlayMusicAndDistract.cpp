@@ -1,5 +1,6 @@
 #include "game/enemy/PlayMusicAndDistract.h"
 
+#include "game/core/Constant.h"
 #include "game/core/LevelSpawner.h"
 #include "game/enemy/WayPoint.h"
 #include "game/enemy/WayPointMovement.h"
@@ -24,10 +25,11 @@ void PlayMusicAndDistract::Reflect(engine::TypeBuilder<PlayMusicAndDistract>& ty
 void PlayMusicAndDistract::OnEnable() {
     const LevelSpawner* spawner = scene().FindObjectOfType<LevelSpawner>();
     engine::GameObject* enemy = spawner ? spawner->scaryChild.Get() : nullptr;
+    if (!enemy) enemy = scene().FindWithTag(Constant::TAG::ENEMY);
     WayPointMovement* patrol = enemy ? enemy->GetComponent<WayPointMovement>() : nullptr;
     const WayPoint* point = distractedWayPoints.Get();
     if (!patrol) {
-        engine::Log::Warning(Describe() + ": no enemy patrol (the level spawner's scaryChild) to distract");
+        engine::Log::Warning(Describe() + ": no enemy patrol (the level spawner's scaryChild, else the object tagged Enemy) to distract");
     } else if (!point) {
         engine::Log::Warning(Describe() + ": distractedWayPoints is not set");
     } else {

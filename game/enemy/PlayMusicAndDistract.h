@@ -13,7 +13,8 @@ namespace game {
 class WayPoint;
 
 // An on-enable distraction (a television, a squeaking toy): each time it is enabled the level's
-// enemy runs to distractedWayPoints and this object's first sound source plays.
+// enemy (the level spawner's scaryChild; without a spawner the object tagged "Enemy") runs to
+// distractedWayPoints and this object's first sound source plays.
 class PlayMusicAndDistract final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<PlayMusicAndDistract>& type);

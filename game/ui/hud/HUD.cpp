@@ -20,6 +20,7 @@
 #include "game/settings/Comfort.h"
 #include "game/enemy/AlertComponent.h"
 #include "game/enemy/NeighbourController.h"
+#include "game/enemy/WitchIndicatorManager.h"
 #include "game/interaction/DoorManual.h"
 #include "game/interaction/OpenDoorByKey.h"
 #include "game/player/Controller3DExample.h"
@@ -403,6 +404,11 @@ void HUD::HideHitOverlay() {
 void HUD::HideEnemyAlert() {
     engine::GameObject* indicator = WitchIndicator.Get();
     if (!indicator) return;
+    if (const auto* gauge = indicator->GetComponent<WitchIndicatorManager>()) {
+        SetShown(gauge->Alert, false);
+        SetShown(gauge->AlertIcon, false);
+        return;
+    }
     if (engine::GameObject* alert = indicator->FindChild("Alert")) alert->SetActive(false);
     if (engine::GameObject* icon = indicator->FindChild("AlertIcon")) icon->SetActive(false);
 }

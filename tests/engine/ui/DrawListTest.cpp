@@ -155,3 +155,18 @@ TEST_F(DrawListTest, TextCommandsCarryContentAndScaledSize) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, AnImageTurnedAboutZDrawsTurnedAboutItsPivot) {
+    Image* needle = MakeElement(MakeCanvas(), "Needle", Rect{0, 0, 8, 60});
+    needle->gameObject()->GetComponent<RectTransform>()->SetPivot({0.5f, 0.1f});
+    Step();
+    ASSERT_NE(CommandOf(*needle), nullptr);
+    EXPECT_FLOAT_EQ(CommandOf(*needle)->rotationDegrees, 0.0f);
+    needle->gameObject()->transform().SetLocalEulerAngles({0.0f, 0.0f, 68.75f});
+    Step();
+    EXPECT_NEAR(CommandOf(*needle)->rotationDegrees, 68.75f, 1e-3f);
+    EXPECT_FLOAT_EQ(CommandOf(*needle)->pivot.y, 0.1f);
+    needle->gameObject()->transform().SetLocalEulerAngles({0.0f, 0.0f, -25.0f});
+    Step();
+    EXPECT_NEAR(CommandOf(*needle)->rotationDegrees, 335.0f, 1e-3f);  // read back in [0, 360)
+}
