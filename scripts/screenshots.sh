@@ -18,6 +18,8 @@
 #   settings-zh.png     the settings panel opened from the pause screen, in Chinese (sound page)
 #   settings-en.png     the same in English, on its controls page
 #   hud-en.png          level 8's HUD in English
+#   gauge.png           level 9 from the hall: the kid walks down the hall toward the player, the
+#                       proximity gauge near with its warning
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -72,6 +74,7 @@ game 2 1023 thunder.png "" --seed 7 --input scripts/screenshots/close-objective.
 game 8 120 settings-zh.png "" --language zh --input scripts/screenshots/open-settings.txt
 game 8 120 settings-en.png "" --language en --input scripts/screenshots/open-settings-controls.txt
 game 8 120 hud-en.png "" --language en --input scripts/screenshots/close-objective.txt
+game 9 2050 gauge.png "" --input scripts/screenshots/close-objective.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png and rooms/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/ in $shots"

@@ -316,6 +316,44 @@ std::vector<SynthRecipe> MakeRecipes() {
     mutter("mutter_2", {{210.0f, 0.18f}, {200.0f, 0.18f}, {140.0f, 0.6f}}, 1.3f);
     mutter("mutter_3", {{130.0f, 0.4f}, {175.0f, 0.25f}, {160.0f, 0.25f}, {120.0f, 0.5f}}, 1.8f);
 
+    // The enemy's set pieces: a television tune, the guard dog, a squeaking toy, an angry shout,
+    // a distant call for help and the kid's indignant voice (wordless).
+    auto& tv = add("tv_music", 2.4f);  // a bright jingle that loops
+    const float tune[] = {523.3f, 659.3f, 784.0f, 659.3f, 587.3f, 698.5f, 880.0f, 698.5f};
+    for (int i = 0; i < 8; ++i) {
+        tv.push_back(Tone(SynthWave::Square, 0.3f * static_cast<float>(i), 0.26f, tune[i], tune[i], 0.35f, Held(0.01f, 0.7f, 0.05f)));
+        tv.push_back(Tone(SynthWave::Triangle, 0.3f * static_cast<float>(i), 0.28f, tune[i] / 2.0f, tune[i] / 2.0f, 0.5f,
+                          Held(0.01f, 0.8f, 0.05f)));
+    }
+
+    auto& bark = add("dog_bark", 0.7f);  // two short barks
+    for (const float at : {0.0f, 0.32f}) {
+        bark.push_back(LowPass(Tone(SynthWave::Saw, at, 0.16f, 520.0f, 300.0f, 1.0f, Hit(0.12f)), 2200.0f));
+        bark.push_back(Noise(at, 0.12f, 1800.0f, 600.0f, 0.5f, Hit(0.08f)));
+    }
+
+    auto& squeak = add("toy_squeak", 0.5f);
+    squeak.push_back(Tone(SynthWave::Sine, 0.0f, 0.18f, 1400.0f, 2100.0f, 0.9f, Held(0.01f, 0.8f, 0.04f)));
+    squeak.push_back(Tone(SynthWave::Sine, 0.22f, 0.22f, 2100.0f, 1300.0f, 0.9f, Held(0.01f, 0.8f, 0.06f)));
+
+    auto& shout = add("angry_shout", 1.0f);
+    shout.push_back(LowPass(Vibrato(Tone(SynthWave::Saw, 0.0f, 1.0f, 320.0f, 240.0f, 1.0f, Held(0.03f, 0.9f, 0.3f)), 9.0f, 0.08f),
+                            2500.0f));
+    shout.push_back(Noise(0.0f, 0.9f, 1800.0f, 900.0f, 0.3f, Held(0.03f, 0.6f, 0.3f)));
+
+    auto& help = add("help_me", 1.6f);  // a faint, wavering call from far away
+    help.push_back(LowPass(Vibrato(Tone(SynthWave::Triangle, 0.0f, 0.6f, 440.0f, 520.0f, 0.8f, Held(0.1f, 0.8f, 0.2f)), 5.0f, 0.04f),
+                           1800.0f));
+    help.push_back(LowPass(Vibrato(Tone(SynthWave::Triangle, 0.7f, 0.9f, 520.0f, 390.0f, 0.9f, Held(0.1f, 0.8f, 0.4f)), 5.0f, 0.05f),
+                           1600.0f));
+
+    auto& voice = add("kid_voice", 1.2f);  // a child's indignant mutter
+    const float syllables[][2] = {{0.0f, 380.0f}, {0.22f, 450.0f}, {0.44f, 410.0f}, {0.7f, 520.0f}};
+    for (const auto& [at, hz] : syllables) {
+        voice.push_back(LowPass(Vibrato(Tone(SynthWave::Saw, at, 0.2f, hz, hz * 0.9f, 0.8f, Held(0.02f, 0.8f, 0.05f)), 7.0f, 0.03f),
+                                2000.0f));
+    }
+
     return recipes;
 }
 

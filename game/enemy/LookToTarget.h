@@ -11,13 +11,15 @@ class TypeBuilder;
 
 namespace game {
 
-// Turns its object to look at targetToLook every frame.
+// Turns its object to look at targetToLook every frame (unset: the player's camera
+// rig, tagged "PlayerCam", taken at start).
 class LookToTarget final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<LookToTarget>& type);
 
     engine::Handle<engine::GameObject> targetToLook;
 
+    void Start() override;
     void Update() override;
 };
 

@@ -1,5 +1,7 @@
 #include "game/enemy/RedirectDog.h"
 
+#include "game/enemy/DogController.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,8 @@ void RedirectDog::ThrowToyCat() {
     const engine::GameObject* spot = toyObject->GetChild(0);
     auto* agent = dogObject->GetComponent<engine::NavMeshAgent>();
     if (agent && spot) {
+        // A dog standing at its last marker has agent speed 0: it runs at its distraction speed.
+        if (agent->speed() <= 0.0f) agent->SetSpeed(DogController::kDistractSpeed);
         agent->SetDestination(spot->transform().position());
     } else {
         engine::Log::Warning(Describe() + ": the dog has no agent or the toy no first child to run to");

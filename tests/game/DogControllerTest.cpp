@@ -147,9 +147,8 @@ TEST_F(DogControllerTest, TheThrownToySendsTheDogRunningToItAndItPlaysThere) {
     EXPECT_TRUE(Near(dogAgent_->destination(), spot->transform().position()));
     EXPECT_EQ(static_cast<engine::NullAudioBackend&>(audio_->backend()).PlayCount(bark_->voice()), 1);
 
-    // The arrival speed was 0: the toy run needs a speed, which the level's dog keeps from its
-    // last leg (here we give it one).
-    dogAgent_->SetSpeed(3.0f);
+    // It stood at its marker (speed 0): it runs to the toy all the same.
+    EXPECT_FLOAT_EQ(dogAgent_->speed(), game::DogController::kDistractSpeed);
     ASSERT_TRUE(StepUntil([&] { return DogState() == game::ChangeDogAnim::kPlayState; }, 10.0f));
     EXPECT_LT(glm::distance(dog_->transform().position(), spot->transform().position()), 2.5f);
 }

@@ -293,7 +293,15 @@ TEST_F(ReactionsTest, LookersFaceTheirTargetAndTheOneDirectionLookerKeepsOnlyIts
     GameObject* heading = World().CreateGameObject("Portrait");
     heading->transform().SetPosition({0.0f, 2.0f, 0.0f});
     heading->AddComponent<game::LookInOneDirection>()->targetToLook = target;
+    // Without a target: the player's view (a level template cannot name the player).
+    GameObject* rig = World().CreateGameObject("PlayerCam");
+    rig->SetTag(game::Constant::TAG::PLAYER_CAM);
+    rig->transform().SetPosition({-5.0f, 2.0f, 0.0f});
+    GameObject* portrait = World().CreateGameObject("Eye");
+    portrait->transform().SetPosition({0.0f, 2.0f, 0.0f});
+    portrait->AddComponent<game::LookInOneDirection>();
     Step();
+    EXPECT_NEAR(portrait->transform().eulerAngles().y, 270.0f, 1e-2f);
     const glm::vec3 toTarget = glm::normalize(target->transform().position() - eyes->transform().position());
     EXPECT_GT(glm::dot(eyes->transform().forward(), toTarget), 0.999f);
     const glm::vec3 euler = heading->transform().eulerAngles();

@@ -105,6 +105,7 @@ def enemy():
              "GhostMode": "@ghostmode", "DieMode": "@diemode"},
             {"type": "EnemyAnimationController", "animatorController": "@model", "Neighbor": "@enemy",
              "Obj": "@model", "alerComp": "@alert"},
+            {"type": "DisableRandomMovement"},
         ],
         "children": [model, alert, sight, cues, *pieces.enemy_children()]}}
 
@@ -181,7 +182,7 @@ def player():
             # Where the player notices the enemy; on a child of its own, untagged, so that the
             # 9 m sphere never counts as the player's collider for zones and sight.
             {"id": "notice-range", "name": "NoticeRange",
-             "components": [{"type": "SeeAndDistractEnemy"},
+             "components": [{"type": "SeeAndDistractEnemy", "playerController": "@player"},
                             {"type": "SphereCollider", "isTrigger": True, "radius": 9}]},
             rig]}}
 

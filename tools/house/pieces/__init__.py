@@ -22,6 +22,10 @@ Every module in this package is picked up (in name order); each may define any o
     inventory_children() -> list of objects added under the scene's Inventory object
 
 A module keeps to its own family, so pieces of different families live in different files.
+When one object carries pieces of several families, each module gives its part under the same
+"id": the parts are merged into one object (components and children appended in module order;
+any other key may be given by several modules only with the same value); HUD overrides of one
+path from several modules merge the same way.
 """
 
 import importlib
@@ -38,12 +42,35 @@ def modules():
     return _modules
 
 
+def _merge_into(base, part, owner, where):
+    for key, value in part.items():
+        if key in ("components", "children"):
+            base.setdefault(key, []).extend(value)
+        elif key == "overrides":
+            base.setdefault(key, {}).update(value)
+        elif key not in base:
+            base[key] = value
+        elif base[key] != value:
+            raise ValueError(f"pieces: {owner} gives '{part['id']}' a {key} that another module gives "
+                             f"differently ({where})")
+
+
 def _collect_lists(hook, *args):
     out = []
+    by_id = {}
     for module in modules():
         fn = getattr(module, hook, None)
-        if fn is not None:
-            out.extend(fn(*args) or [])
+        if fn is None:
+            continue
+        for entry in fn(*args) or []:
+            ident = entry.get("id")
+            if ident is not None and ident in by_id:
+                _merge_into(by_id[ident], entry, module.__name__, f"{hook}{args}")
+                continue
+            entry = dict(entry)
+            if ident is not None:
+                by_id[ident] = entry
+            out.append(entry)
     return out
 
 
@@ -54,9 +81,16 @@ def _collect_dicts(hook, *args):
         if fn is None:
             continue
         for key, value in (fn(*args) or {}).items():
-            if key in out:
+            if key not in out:
+                out[key] = value
+            elif isinstance(out[key], dict) and isinstance(value, dict) and hook == "hud_overrides":
+                # Two families' parts of one HUD object: merged like set pieces sharing an id.
+                merged = dict(out[key])
+                _merge_into(merged, {"id": key, **value}, module.__name__, hook)
+                merged.pop("id", None)
+                out[key] = merged
+            else:
                 raise ValueError(f"pieces: {module.__name__}.{hook} sets '{key}' that another module sets too")
-            out[key] = value
     return out
 
 
