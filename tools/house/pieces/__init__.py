@@ -24,8 +24,9 @@ Every module in this package is picked up (in name order); each may define any o
 A module keeps to its own family, so pieces of different families live in different files.
 When one object carries pieces of several families, each module gives its part under the same
 "id": the parts are merged into one object (components and children appended in module order;
-any other key may be given by several modules only with the same value); HUD overrides of one
-path from several modules merge the same way.
+any other key may be given by several modules only with the same value; a component marked
+"merge": true sets its fields on the other part's component of that type instead). HUD overrides
+of one path from several modules merge the same way.
 """
 
 import importlib
@@ -42,10 +43,30 @@ def modules():
     return _modules
 
 
+def _fold_merged_components(entry, where):
+    """Components marked "merge": true set their fields on the object's first other component of
+    that type (a field both give must have the same value)."""
+    components = entry.get("components", [])
+    if not any(c.get("merge") for c in components):
+        return
+    kept = [c for c in components if not c.get("merge")]
+    for part in (c for c in components if c.get("merge")):
+        fields = {k: v for k, v in part.items() if k != "merge"}
+        target = next((c for c in kept if c.get("type") == fields["type"]), None)
+        if target is None:
+            raise ValueError(f"pieces: fields for a {fields['type']} that '{entry.get('id')}' does not have ({where})")
+        for key, value in fields.items():
+            if key in target and target[key] != value:
+                raise ValueError(f"pieces: {fields['type']}.{key} of '{entry.get('id')}' set differently by two "
+                                 f"modules ({where})")
+            target[key] = value
+    entry["components"] = kept
+
+
 def _merge_into(base, part, owner, where):
     for key, value in part.items():
         if key in ("components", "children"):
-            base.setdefault(key, []).extend(value)
+            base[key] = [*base.get(key, []), *value]
         elif key == "overrides":
             base.setdefault(key, {}).update(value)
         elif key not in base:
@@ -71,6 +92,8 @@ def _collect_lists(hook, *args):
             if ident is not None:
                 by_id[ident] = entry
             out.append(entry)
+    for entry in out:
+        _fold_merged_components(entry, f"{hook}{args}")
     return out
 
 

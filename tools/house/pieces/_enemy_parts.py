@@ -76,3 +76,41 @@ def camera(ident, name, at, yaw, pitch=8, active=False):
     if not active:
         obj["active"] = False
     return obj
+
+
+def scoped(n, objects):
+    """Level n's pieces with every id they define, and every reference to one, prefixed "lN-":
+    the pieces join the level's template in the GamePlay scene, where ids must be unique.
+    Ids already carrying the prefix are the ones another family's part of the same object uses,
+    and stay as they are."""
+    prefix = f"l{n}-"
+    defined = set()
+
+    def collect(obj):
+        if "id" in obj:
+            defined.add(obj["id"])
+        for child in obj.get("children", []):
+            collect(child)
+
+    def rename(value):
+        if isinstance(value, str) and value.startswith("@") and value[1:] in defined and not value[1:].startswith(prefix):
+            return "@" + prefix + value[1:]
+        if isinstance(value, list):
+            return [rename(v) for v in value]
+        if isinstance(value, dict):
+            return {k: rename(v) for k, v in value.items()}
+        return value
+
+    def rewrite(obj):
+        out = dict(obj)
+        if "id" in out and not out["id"].startswith(prefix):
+            out["id"] = prefix + out["id"]
+        if "components" in out:
+            out["components"] = [rename(c) for c in out["components"]]
+        if "children" in out:
+            out["children"] = [rewrite(c) for c in out["children"]]
+        return out
+
+    for obj in objects:
+        collect(obj)
+    return [rewrite(obj) for obj in objects]

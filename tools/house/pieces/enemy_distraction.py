@@ -2,15 +2,16 @@
 television in level 9, the bedroom redirect of level 10, the toy-cat noise in level 15 and the
 fire trap's redirect in level 16.
 
+The pieces join each level's template in the GamePlay scene; their ids are prefixed "lN-" there.
 Ids other families bind to (they show these objects or add their own parts under the same id):
-level 6 "kid-comes"; level 9 "tv-on" (shown by the TV-remote placer; the TV cut-in adds its
-child), "snore" (the snoring sound piece adds its component); level 10 "bedroom-lock" (the lock
-adds its OpenDoorByKey, and the bed trigger its part on "wp-bed"); level 15 "cat-noise" (shown by
-the toy-cat placer; the arrival switch adds its child), "charm-marker"; level 16
-"trap-sequence" (the fire pieces add theirs).
+level 6 "l6-kid-comes"; level 9 "l9-tv-on" (the interaction family's object, shown by the
+TV-remote spot; the TV cut-in adds its child), "l9-snore" (the snoring sound piece adds its
+component); level 10 "l10-bedroom-lock" (the interaction family's lock; the bed trigger adds its
+part on "l10-wp-bed"); level 15 "l15-cat-noise" (shown by the toy-cat spot; the arrival switch
+adds its child), "l15-charm-marker"; level 16 "l16-trap-sequence" (the fire pieces add theirs).
 """
 
-from ._enemy_parts import box_trigger, distract_waypoint, mesh, route_waypoint, sound, yaw_to
+from ._enemy_parts import box_trigger, distract_waypoint, mesh, route_waypoint, scoped, sound, yaw_to
 
 
 def level6():
@@ -32,17 +33,15 @@ def level6():
 
 def level9():
     tv = (10.9, 1.2, -6.5)
-    # The lit picture, just in front of the set on the east wall (positions below are local to it).
-    screen = mesh("Screen", "Box", [-0.07, 0.05, 0], [0.02, 0.62, 1.05], "#9FD8FF", emissive=[0.55, 0.8, 1.0, 1])
-    tv_on = {"id": "tv-on", "name": "TVOn", "active": False,
+    # The interaction family's "TVOn" (shown by its TV-remote spot, with the lit picture) gets the
+    # music, the lure and the wake-up; it stands at the origin, so positions here are the world's.
+    tv_on = {"id": "l9-tv-on", "name": "TVOn", "active": False, "transform": {"position": [0, 0, 0]},
              "components": [
                  {"type": "AudioSource", "clip": "tv_music", "loop": True, "playOnAwake": False,
                   "spatialBlend": 1.0, "maxDistance": 30},
                  {"type": "PlayMusicAndDistract", "distractedWayPoints": "@wp-tv"},
                  {"type": "RunAway", "snoring": "@snore", "dialogue": "@tv-line"}],
-             "transform": {"position": list(tv)},
-             "children": [screen,
-                          sound("tv-line", "WhoTurnedOnMyTV", "kid_voice", position=[-3.0, 0.3, 1.5])]}
+             "children": [sound("tv-line", "WhoTurnedOnMyTV", "kid_voice", position=[7.9, 1.5, -5.0])]}
     wp_tv = (7.0, 0, -4.5)
     return [
         # His snoring at the bed; the television wakes him and stops it.
@@ -55,10 +54,10 @@ def level9():
 
 def level10():
     # On the bedroom door D14; locking it sends him to bed (WP_Bed at BED, local to the door).
-    door = (1.5, 0, 8.0)
+    door = (1.5, 1.5, 8.0)  # where the interaction family's lock stands
     bed = (6.5, 0, 8.0)
     return [
-        {"id": "bedroom-lock", "name": "BedroomLock", "active": False, "transform": {"position": list(door)},
+        {"id": "l10-bedroom-lock", "name": "BedroomLock", "active": False, "transform": {"position": list(door)},
          "components": [{"type": "RedirectNeighbor", "RedirectPositions": ["@wp-bed"], "StartRedirectTime": 1,
                          "PosChangeTime": 15}],
          "children": [route_waypoint("wp-bed", "WP_Bed", [b - d for b, d in zip(bed, door)], 270, 60,
@@ -82,6 +81,9 @@ def level15():
              distract_waypoint("wp-noise", "WP_Noise", (0, 0, 0), 90, 40, update_hint=True),
              {"id": "charm-marker", "name": "CharmMarker", "tag": "Charm", "children": [glow]},
              sound("cat-squeak", "Squeak", "toy_squeak", play_on_awake=True, position=[0.5, 0.1, 0.2])]},
+        # The toy-cat spot starts the noise 6 s after the throw.
+        {"id": "l15-cat-placer", "components": [{"type": "ToolPlacer", "merge": True, "targetParticle": "@cat-noise",
+                                                 "targetEnableTime": 6}]},
     ]
 
 
@@ -92,8 +94,11 @@ def level16():
          "components": [{"type": "RedirectNeighbor", "RedirectPositions": ["@wp-burn"], "StartRedirectTime": 0.5}],
          "children": [route_waypoint("wp-burn", "WP_Burn", burn, 180, 60, speed=2, reach="Run",
                                      play="DeathByFire")]},
+        # Locking the playroom springs the trap.
+        {"id": "l16-lock-playroom", "components": [{"type": "LockedDoor", "merge": True,
+                                                    "targetParticle": "@trap-sequence"}]},
     ]
 
 
-def level_pieces(n):
-    return {6: level6, 9: level9, 10: level10, 15: level15, 16: level16}.get(n, list)()
+def level_scene_children(n):
+    return scoped(n, {6: level6, 9: level9, 10: level10, 15: level15, 16: level16}.get(n, list)())

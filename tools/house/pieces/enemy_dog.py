@@ -1,11 +1,12 @@
 """The guard dog of level 15: the dog itself with its one-marker route beside the trapdoor lever,
 the lure that sends it to the thrown toy cat, and the toy with the spot where it plays.
 
-Ids other families bind to: "dog-lure" (shown by the toy-cat placer), "dog" (bumping it calls the
-enemy, a sound piece of the effects family), "thrown-toy-cat".
+Ids (prefixed "l15-" in the level's template): "l15-dog-lure" is the interaction family's lure
+(shown by its toy-cat spot), "l15-dog" the dog (bumping it calls the enemy, a sound piece of the
+effects family), "l15-toy-spot" where the thrown cat lies.
 """
 
-from ._enemy_parts import mesh, route_waypoint, box_trigger
+from ._enemy_parts import box_trigger, mesh, route_waypoint, scoped
 
 FUR, DARK, TONGUE = "#6B4A2E", "#2A1E16", "#C04050"
 
@@ -48,26 +49,21 @@ def dog():
     ]
 
 
-def toy_cat():
-    """The thrown toy in the north corridor; its first child is the spot the dog runs to, with
-    the zone where the dog starts playing."""
-    grey, pink = "#9A9AA6", "#E08AA0"
-    body = [mesh("Body", "Sphere", [0, 0.09, 0], [0.22, 0.16, 0.3], grey),
-            mesh("Head", "Sphere", [0, 0.17, 0.16], [0.14, 0.13, 0.13], grey),
-            mesh("EarL", "Box", [-0.04, 0.25, 0.16], [0.03, 0.05, 0.02], pink, rotation=[0, 0, 15]),
-            mesh("EarR", "Box", [0.04, 0.25, 0.16], [0.03, 0.05, 0.02], pink, rotation=[0, 0, -15]),
-            mesh("Tail", "Cylinder", [0, 0.12, -0.18], [0.03, 0.1, 0.03], grey, rotation=[-60, 0, 0])]
+def toy_spot():
+    """Where the thrown toy cat lies (the interaction family shows the cat itself with the lure):
+    its first child is the spot the dog runs to, next to it the zone where the dog starts
+    playing."""
     spot = {"name": "DogSpot", "transform": {"position": [0.7, 0, -0.5]}}
     play = {"name": "DogPlay", "transform": {"position": [0.7, 0, -0.5]},
             "components": [{"type": "ChangeDogAnim"}, box_trigger((1.6, 2, 1.6))]}
-    return {"id": "thrown-toy-cat", "name": "ThrownToyCat", "active": False,
-            "transform": {"position": [-4.0, 0, 12.2], "rotation": [0, 200, 0]},
-            "children": [spot, play, {"name": "Toy", "children": body}]}
+    return {"id": "toy-spot", "name": "ThrownToySpot", "active": False,
+            "transform": {"position": [-4.0, 0, 12.2]}, "children": [spot, play]}
 
 
-def level_pieces(n):
+def level_scene_children(n):
     if n != 15:
         return []
-    return [*dog(), toy_cat(),
-            {"id": "dog-lure", "name": "DogLure", "active": False,
-             "components": [{"type": "RedirectDog", "toy": "@thrown-toy-cat", "dog": "@dog"}]}]
+    # The lure is the interaction family's "DogLure" (shown by the toy-cat spot, the cat inside).
+    return scoped(n, [*dog(), toy_spot(),
+                      {"id": "l15-dog-lure", "name": "DogLure", "active": False, "transform": {"position": [0, 0, 0]},
+                       "components": [{"type": "RedirectDog", "toy": "@toy-spot", "dog": "@dog"}]}])

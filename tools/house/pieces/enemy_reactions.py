@@ -3,15 +3,17 @@ at the gate (level 2), the purple bath water (level 8), the haunted portrait and
 help (level 10), the coloured pool (level 12), the weapons that fly off the wall (level 13) and
 the weapon walkers sent at the charm (level 15).
 
-Ids other families bind to: level 2 "gate-reaction" (shown by the porch-nook hint updater);
-level 8 "dye-in-shower" (the dye placer's object; the drop piece adds its DropScript and drop);
-level 10 "hung-picture" (the picture placer's object), "ghost-lure" (its trap adds OnMouseTrap,
-its hint updater the "PortraitSeen" child); level 12 "changed-water" (the pool pieces add their
-sound); level 13 "weapons-attack" (shown by the creaky boards, handed to the glue placer with
-"weapon-0".."weapon-5"); level 15 "weapons-hit-stage" (the doll placer's object).
+The pieces join each level's template in the GamePlay scene; their ids are prefixed "lN-" there.
+Ids other families bind to: level 2 "l2-gate-reaction" (shown by the porch-nook hint updater);
+level 8 "l8-dye-in-shower" (the interaction family's bottle; the drop piece adds its DropScript
+and drop); level 10 "l10-hung-picture" (the interaction family's portrait), "l10-ghost-lure" (its
+trap adds OnMouseTrap, its hint updater the "PortraitSeen" child); level 12 "l12-changed-water"
+(the pool pieces add their sound); level 13 "l13-weapons-attack" (shown by the creaky boards,
+handed to the glue placer with "l13-weapon-0".."l13-weapon-5"); level 15
+"l15-weapons-hit-stage" (the interaction family's stage, shown by the doll spot).
 """
 
-from ._enemy_parts import box_trigger, camera, mesh, sound, waypoint_fields
+from ._enemy_parts import box_trigger, camera, mesh, scoped, sound, waypoint_fields
 
 STEEL, WOOD, DARK = "#A8ADB5", "#6A4A2A", "#2B2B30"
 
@@ -35,13 +37,12 @@ def level2():
 
 def level8():
     purple, clear = "#8A2BD8", "#9CC8E8"
-    bottle = {"id": "dye-in-shower", "name": "DyeInShower", "active": False,
-              "transform": {"position": [10.35, 2.15, 0.45]},
+    # The interaction family's bottle (shown by its dye spot) gets the pour and the bath water.
+    bottle = {"id": "l8-dye-in-shower", "name": "DyeInShower", "active": False,
+              "transform": {"position": [10.0, 2.1, 0.5]},
               "components": [{"type": "Animator", "controller": "DyeBottle"},
                              {"type": "ApplyDie", "Die": "@dye-steam", "PrevWater": "@bath-water",
-                              "WaterColor": "@purple-water", "WaterShower": "@shower-spray"}],
-              "children": [mesh("Bottle", "Cylinder", [0, 0, 0], [0.1, 0.2, 0.1], purple, emissive=[0.25, 0.05, 0.4, 1]),
-                           mesh("Cap", "Cylinder", [0, 0.12, 0], [0.05, 0.05, 0.05], "#E0E0E0")]}
+                              "WaterColor": "@purple-water", "WaterShower": "@shower-spray"}]}
     spray = {"id": "shower-spray", "name": "WaterShower", "active": False,
              "children": [mesh("Spray", "Box", [10.3, 1.15, 0.45], [0.3, 2.0, 0.3], "#C8E4FF80")]}
     water = {"id": "bath-water", "name": "PrevWater",
@@ -56,27 +57,27 @@ def level8():
 
 
 def level10():
-    portrait_at = (5.1, 1.6, 5.13)  # on the "portrait wall", east of the mirror, facing the bed
+    # Eyes on the interaction family's portrait (shown by its picture spot).
+    portrait_at = (4.0, 1.5, 5.13)
     eyes = []
-    for i, dx in enumerate((-0.07, 0.07)):
-        eyes.append({"name": f"Eye{i}", "transform": {"position": [dx, 0.1, 0.03]},
+    for i, dx in enumerate((-0.06, 0.06)):
+        eyes.append({"name": f"Eye{i}", "transform": {"position": [dx, 0.3, 0.03]},
                      "components": [{"type": "LookInOneDirection"}],
-                     "children": [mesh("Ball", "Sphere", [0, 0, 0], [0.05, 0.05, 0.05], "#F0F0E0"),
-                                  mesh("Pupil", "Sphere", [0, 0, 0.022], [0.025, 0.025, 0.015], "#100808",
+                     "children": [mesh("Ball", "Sphere", [0, 0, 0], [0.045, 0.045, 0.045], "#F0F0E0"),
+                                  mesh("Pupil", "Sphere", [0, 0, 0.02], [0.022, 0.022, 0.012], "#100808",
                                        emissive=[0.4, 0.0, 0.0, 1])]})
-    picture = {"id": "hung-picture", "name": "HungPicture", "active": False,
-               "transform": {"position": list(portrait_at)},
-               "children": [mesh("Frame", "Box", [0, 0, 0], [0.7, 0.9, 0.04], WOOD),
-                            mesh("Canvas", "Box", [0, 0, 0.015], [0.6, 0.8, 0.02], "#4A4440"),
-                            mesh("Face", "Sphere", [0, 0.08, 0.02], [0.3, 0.38, 0.02], "#B8A890"),
-                            *eyes]}
+    picture = {"id": "l10-hung-picture", "name": "HungPicture", "active": False,
+               "transform": {"position": list(portrait_at)}, "children": eyes}
     lure = {"id": "ghost-lure", "name": "GhostLure", "tag": "WayPoint", "active": False,
             "transform": {"position": [4.0, 0, 7.5], "rotation": [0, 180, 0]},
             "components": [{"type": "WayPoint", **waypoint_fields(120, speed=1.2, play="Scared")},
                            box_trigger((1.2, 2, 1.2), enabled=False),
                            {"type": "HelpMe", "helpMe": "@help-voice"}],
             "children": [sound("help-voice", "HelpMeVoice", "help_me", position=[1.1, 1.6, -2.3], reach=30)]}
-    return [picture, lure]
+    # The picture spot shows the lure 10 s after the picture is hung.
+    hook = {"id": "l10-picture-hook", "components": [{"type": "ToolPlacer", "merge": True,
+                                                      "targetParticle": "@ghost-lure", "targetEnableTime": 10}]}
+    return [picture, lure, hook]
 
 
 def level12():
@@ -127,9 +128,10 @@ def level15():
                         "children": [{"name": "Model", "transform": {"position": [0, 1.0, 0]},
                                       "children": weapon_parts(i % 3)}]})
     return [{"id": "weapon-walkers", "name": "WeaponWalkers", "children": walkers},
-            {"id": "weapons-hit-stage", "name": "WeaponsHitStage", "active": False,
+            {"id": "l15-weapons-hit-stage", "name": "WeaponsHitStage", "active": False,
+             "transform": {"position": [0, 0, 0]},
              "components": [{"type": "WeaponsHit", "weapons": [f"@walker-{i}" for i in range(6)]}]}]
 
 
-def level_pieces(n):
-    return {2: level2, 8: level8, 10: level10, 12: level12, 13: level13, 15: level15}.get(n, list)()
+def level_scene_children(n):
+    return scoped(n, {2: level2, 8: level8, 10: level10, 12: level12, 13: level13, 15: level15}.get(n, list)())

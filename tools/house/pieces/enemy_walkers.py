@@ -2,12 +2,12 @@
 mirror), and the ghost guests of the explore episode (guards that loop their own markers and
 come to the player when the ghost girl is tapped).
 
-Ids other families bind to: level 8 "bath-cutscene" (shown by the bath trap's cinematic switch),
-"bath-flash" (its fade piece adds FadeInOut). `explore_pieces()` gives the guests for the explore
+Ids other families bind to (prefixed "l8-" in the level's template): "l8-bath-cutscene" (shown
+by the bath trap's cinematic switch), "l8-bath-flash" (its fade piece adds FadeInOut). `explore_pieces()` gives the guests for the explore
 template.
 """
 
-from ._enemy_parts import box_trigger, camera, mesh, sound
+from ._enemy_parts import box_trigger, camera, mesh, scoped, sound
 
 KID = ("#8C4FC0", "#5A2A80", "#2A1840", "#20102A")  # skin, clothes, trousers, hair: purple
 
@@ -116,5 +116,5 @@ def explore_pieces():
     return out
 
 
-def level_pieces(n):
-    return level8() if n == 8 else []
+def level_scene_children(n):
+    return scoped(n, level8()) if n == 8 else []
