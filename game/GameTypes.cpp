@@ -265,6 +265,7 @@
 #include "game/settings/SettingsPanel.h"
 #include "game/ui/hud/Captions.h"
 #include "game/ui/hud/OnScreenControls.h"
+#include "game/ui/hud/TrayShortcuts.h"
 // end settings
 
 // level pieces of the effects family
@@ -545,6 +546,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<Captions>("Captions");
     registry.Add<OnScreenControls>("OnScreenControls");
     registry.Add<ContentNote>("ContentNote");
+    registry.Add<TrayShortcuts>("TrayShortcuts");
     // end settings
 
     // credits

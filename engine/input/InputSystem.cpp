@@ -155,6 +155,7 @@ void InputSystem::Sample() {
         switch (event.kind) {
         case Kind::Wheel:
             wheel_ += event.value.x;
+            lastDevice_ = InputDevice::Keyboard;  // the desktop's wheel, like its keys
             break;
         case Kind::MouseMotion:
             mouseMotion += event.value;

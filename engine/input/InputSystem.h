@@ -113,7 +113,8 @@ public:
     [[nodiscard]] float GetGamepadAxis(std::string_view axis) const;
     // Motion of a captured mouse (relative motion) since the previous frame, in pixels, y up.
     [[nodiscard]] glm::vec2 MouseLookMotion() const { return mouseLookMotion_; }
-    // The device the player used last (a stick past the dead zone counts as the gamepad).
+    // The device the player used last: a touch or click is the pointer, a key or the wheel the
+    // keyboard, a pad button or a stick past half way the gamepad.
     [[nodiscard]] InputDevice LastDevice() const { return lastDevice_; }
 
     // "Horizontal", "Vertical" (WASD / arrows, -1..1), "Mouse X", "Mouse Y" (primary-pointer

@@ -10,6 +10,7 @@
 #include "engine/ui/UiDrawCommand.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,26 +59,31 @@ GameObject* UiFocus::Nearest(GameObject* from, int dx, int dy) const {
     const std::vector<GameObject*> candidates = Candidates();
     const auto* ui = engine_->GetModule<UiSystem>();
     const glm::vec2 origin = from ? VirtualPress::CenterOf(*from) : ui->ScreenSize() * 0.5f;
-    GameObject* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (GameObject* candidate : candidates) {
-        if (candidate == from) continue;
-        const glm::vec2 d = VirtualPress::CenterOf(*candidate) - origin;
-        float score = 0.0f;
-        if (dx == 0 && dy == 0) {
-            score = std::hypot(d.x, d.y);
-        } else {
-            const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
-            if (along <= 1.0f) continue;
-            const float across = std::abs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
-            score = along + 2.0f * across;
+    // First the buttons within a cone of the direction (up to about 63 degrees off it), then any
+    // on that side.
+    for (const float cone : {2.0f, std::numeric_limits<float>::max()}) {
+        GameObject* best = nullptr;
+        float bestScore = std::numeric_limits<float>::max();
+        for (GameObject* candidate : candidates) {
+            if (candidate == from) continue;
+            const glm::vec2 d = VirtualPress::CenterOf(*candidate) - origin;
+            float score = 0.0f;
+            if (dx == 0 && dy == 0) {
+                score = std::hypot(d.x, d.y);
+            } else {
+                const float along = d.x * static_cast<float>(dx) + d.y * static_cast<float>(dy);
+                const float across = std::abs(d.x * static_cast<float>(dy) - d.y * static_cast<float>(dx));
+                if (along <= 1.0f || across > along * cone) continue;
+                score = along + 2.0f * across;
+            }
+            if (score < bestScore) {
+                bestScore = score;
+                best = candidate;
+            }
         }
-        if (score < bestScore) {
-            bestScore = score;
-            best = candidate;
-        }
+        if (best || (dx == 0 && dy == 0)) return best;
     }
-    return best;
+    return nullptr;
 }
 
 void UiFocus::OnInput() {
@@ -99,8 +105,27 @@ void UiFocus::OnInput() {
     }
     if (!focused && input->LastDevice() == InputDevice::Gamepad && PopupOpen()) focused = Nearest(nullptr, 0, 0);
     focused_ = focused;
-    if (focused && input->GetKeyDown(kSubmitButton) && press_.Press(*ui, *input, *focused))
-        submittedFrame_ = engine_->time().FrameCount();
+    const bool submit = input->GetKeyDown(kSubmitButton) || input->GetKeyDown(kSubmitKey);
+    if (focused && submit && press_.Press(*ui, *input, *focused)) submittedFrame_ = engine_->time().FrameCount();
+}
+
+void UiFocus::CycleWithin(const GameObject& group, int direction) {
+    std::vector<GameObject*> inside;
+    for (GameObject* candidate : Candidates())
+        for (const GameObject* at = candidate; at; at = at->parent())
+            if (at == &group) {
+                inside.push_back(candidate);
+                break;
+            }
+    if (inside.empty()) return;
+    std::sort(inside.begin(), inside.end(), [](GameObject* a, GameObject* b) {
+        return VirtualPress::CenterOf(*a).x < VirtualPress::CenterOf(*b).x;
+    });
+    const auto at = std::find(inside.begin(), inside.end(), focused_.Get());
+    const int count = static_cast<int>(inside.size());
+    int next = direction >= 0 ? 0 : count - 1;
+    if (at != inside.end()) next = ((static_cast<int>(at - inside.begin()) + (direction >= 0 ? 1 : -1)) % count + count) % count;
+    focused_ = inside[static_cast<std::size_t>(next)];
 }
 
 void UiFocus::OnGui() {

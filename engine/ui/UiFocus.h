@@ -22,6 +22,8 @@ class GameObject;
 class UiFocus final : public EngineModule {
 public:
     static constexpr const char* kSubmitButton = "pad a";
+    // Enter presses the focused button too (keyboard play).
+    static constexpr const char* kSubmitKey = "return";
 
     void OnAdded(Engine& engine) override;
     void OnInput() override;
@@ -38,6 +40,10 @@ public:
     [[nodiscard]] bool PopupOpen() const;
     // Every button the focus can go to now.
     [[nodiscard]] std::vector<GameObject*> Candidates() const;
+    // Moves the focus to the next (direction +1) or previous (-1) reachable button inside GROUP,
+    // left to right, wrapping; from outside the group it goes to the first (or last). Nothing
+    // when the group has no reachable button.
+    void CycleWithin(const GameObject& group, int direction);
 
 private:
     [[nodiscard]] GameObject* Nearest(GameObject* from, int dx, int dy) const;

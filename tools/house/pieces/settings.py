@@ -4,18 +4,19 @@ gamepad is in use)."""
 
 # The on-screen controls that take the player's size and opacity and hide for a gamepad, and
 # those that swap sides for the left hand.
-CONTROLS = ["/HUD/joyStickControl/joyStick", "/HUD/HideModule/HideHolder/HideBtn",
-            "/HUD/HUDITems/doorOpenButton", "/HUD/HUDITems/doorCloseButton", "/HUD/HUDITems/keyUnlockBtn"]
-MIRRORED = ["/HUD/joyStickControl/joyStick", "/HUD/joyStickControl/CNControlCamera",
-            "/HUD/HideModule/HideHolder/HideBtn", "/HUD/HUDITems/doorOpenButton",
-            "/HUD/HUDITems/doorCloseButton", "/HUD/HUDITems/keyUnlockBtn"]
+ACTION_BUTTONS = ["/HUD/HideModule/HideHolder/HideBtn", "/HUD/HUDITems/doorOpenButton",
+                  "/HUD/HUDITems/doorCloseButton", "/HUD/HUDITems/keyUnlockBtn",
+                  "/HUD/HUDITems/InteractionHolder/interactionBtn", "/HUD/HUDITems/SprintHolder/SprintBtn"]
+CONTROLS = ["/HUD/joyStickControl/joyStick", *ACTION_BUTTONS]
+MIRRORED = ["/HUD/joyStickControl/joyStick", "/HUD/joyStickControl/CNControlCamera", *ACTION_BUTTONS]
 
 
 def hud_children():
     return [
         {"id": "captions", "name": "Captions", "template": "prefabs/hud/captions.json"},
         {"name": "OnScreenControls",
-         "components": [{"type": "OnScreenControls", "controls": CONTROLS, "mirrored": MIRRORED}]},
+         "components": [{"type": "OnScreenControls", "controls": CONTROLS, "mirrored": MIRRORED},
+                        {"type": "TrayShortcuts", "tray": "/HUD/HUDITems/InventoryTray"}]},
         # Last: drawn over every other part of the HUD.
         {"id": "settings", "name": "SettingsPanel", "template": "prefabs/ui/settings-panel.json"},
     ]
