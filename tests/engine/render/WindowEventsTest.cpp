@@ -192,5 +192,62 @@ TEST(WindowEvents, PumpTurnsSdlEventsIntoEngineEvents) {
     EXPECT_EQ(events[11].type, T::QuitRequested);
 }
 
+TEST(WindowEvents, AGameControllerPluggedInDrivesPadKeysAndAxes) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); ctest runs this under xvfb-run";
+    }
+    Window window;
+    WindowOptions options;
+    options.width = 320;
+    options.height = 200;
+    ASSERT_EQ(window.Open(options), WindowResult::Ok);
+    std::vector<PlatformEvent> events;
+    window.PollEvents(events);
+
+    // SDL's virtual joystick, typed as a game controller: hot-plugged while the window runs.
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (device < 0) GTEST_SKIP() << "no virtual joystick: " << SDL_GetError();
+    const auto pump = [&] {
+        std::vector<PlatformEvent> all;
+        for (int i = 0; i < 5; ++i) {
+            SDL_Delay(5);
+            window.PollEvents(all);
+        }
+        std::vector<PlatformEvent> pad;
+        for (const PlatformEvent& e : all)
+            if (e.type == PlatformEvent::Type::GamepadsChanged || e.type == PlatformEvent::Type::GamepadAxis ||
+                e.key.rfind("pad ", 0) == 0)
+                pad.push_back(e);
+        return pad;
+    };
+    std::vector<PlatformEvent> added = pump();
+    ASSERT_FALSE(added.empty());
+    EXPECT_EQ(added.back().type, PlatformEvent::Type::GamepadsChanged);
+    EXPECT_EQ(added.back().gamepads, 1);
+
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(joystick, nullptr) << "the window opened the controller it was told of";
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32768);  // pushed forward
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    std::vector<PlatformEvent> pressed = pump();
+    bool a = false, forward = false, trigger = false;
+    for (const PlatformEvent& e : pressed) {
+        a = a || (e.type == PlatformEvent::Type::KeyDown && e.key == "pad a");
+        forward = forward || (e.type == PlatformEvent::Type::GamepadAxis && e.key == "pad lefty" && e.axisValue > 0.99f);
+        trigger = trigger || (e.type == PlatformEvent::Type::KeyDown && e.key == "pad rt");
+    }
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(forward) << "y is up: a stick pushed forward reads +1";
+    EXPECT_TRUE(trigger);
+
+    SDL_JoystickDetachVirtual(device);
+    std::vector<PlatformEvent> removed = pump();
+    ASSERT_FALSE(removed.empty());
+    EXPECT_EQ(removed.back().type, PlatformEvent::Type::GamepadsChanged);
+    EXPECT_EQ(removed.back().gamepads, 0);
+}
+
 }  // namespace
 }  // namespace engine
