@@ -11,7 +11,7 @@ class TypeBuilder;
 namespace game {
 
 // A trigger volume where the dog changes its animation: a collider tagged "Dog" entering sets
-// that object's animator "State" to 3 (playing with the toy).
+// that object's animator "State" to 3 (playing with the toy), with a line in the log.
 class ChangeDogAnim final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<ChangeDogAnim>& type);
