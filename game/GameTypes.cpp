@@ -85,6 +85,7 @@
 #include "game/interaction/DoorLocks.h"
 #include "game/interaction/EnableDoor.h"
 #include "game/interaction/EnableLock.h"
+#include "game/interaction/GluePlacer.h"
 #include "game/interaction/FridgeDoorScript.h"
 #include "game/interaction/InputKey.h"
 #include "game/interaction/LockDoor.h"
@@ -371,6 +372,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<ToolPlacerAsDoor>("ToolPlacerAsDoor");
     registry.Add<OpenCoffin>("OpenCoffin");
     registry.Add<BaseballBatToolPlacer>("BaseballBatToolPlacer");
+    registry.Add<GluePlacer>("GluePlacer");
     registry.Add<SwordAsToolPlacer>("SwordAsToolPlacer");
     registry.Add<UseSword>("UseSword");
     registry.Add<WoopeeCushionPlacer>("WoopeeCushionPlacer");

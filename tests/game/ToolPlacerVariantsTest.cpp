@@ -1,5 +1,7 @@
 #include "game/enemy/WayPoint.h"
+#include "game/enemy/ThrowWeaponToPlayer.h"
 #include "game/interaction/BaseballBatToolPlacer.h"
+#include "game/interaction/GluePlacer.h"
 #include "game/interaction/DoorManual.h"
 #include "game/interaction/OpenCoffin.h"
 #include "game/interaction/OpenDoorByKey.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -269,6 +272,43 @@ TEST_F(ToolPlacerVariants, TheCushionScaresTheEnemyOnceThenSendsItToItsFirstWayp
     EXPECT_TRUE(patrol_->isDistracted);
     EXPECT_FLOAT_EQ(agent->speed(), 2.0f);
     EXPECT_FALSE(sphere->enabled());
+}
+
+TEST_F(ToolPlacerVariants, GlueStopsTheWeaponsAttackAndCoatsThemOneByOne) {
+    for (int count : {3, 0}) {
+        SCOPED_TRACE(testing::Message() << count << " weapons");
+        LoadInteractionLevel(13);
+        GameObject* attackObject = Hidden("WeaponsAttack");
+        auto* attack = attackObject->AddComponent<game::ThrowWeaponToPlayer>();
+        attack->shouldAttackOnPlayer = true;
+        auto& wall = MakeSpot<game::GluePlacer>(ToolsIds::Glue);
+        wall.throwWeaponToPlayer = attack;
+        const engine::Color glued{0.9f, 0.95f, 1.0f, 1.0f};
+        wall.glueOnWeapon = glued;
+        std::vector<engine::MeshRenderer*> coats;
+        for (int i = 0; i < count; ++i) {
+            GameObject* weapon = World().CreateGameObject("Weapon" + std::to_string(i));
+            coats.push_back(World().CreateGameObject("Blade", weapon)->AddComponent<engine::MeshRenderer>());
+            wall.weapons.push_back(weapon);
+        }
+        GameObject* tube = Hidden("GlueTube");
+        wall.mObject = tube;
+        UseFromTray(wall);
+        EXPECT_FALSE(attack->shouldAttackOnPlayer);
+        EXPECT_FALSE(wall.objCol.Get()->enabled()) << "the base use ran";
+        const auto gluedCount = [&] {
+            int n = 0;
+            for (auto* r : coats) n += r->color == glued ? 1 : 0;
+            return n;
+        };
+        RunFor(0.1f);
+        EXPECT_TRUE(tube->activeSelf());
+        RunFor(1.35f);  // 1.45 s: the first weapon (0.7 s, then 0.7 s a weapon)
+        EXPECT_EQ(gluedCount(), std::min(count, 1));
+        RunFor(0.7f * static_cast<float>(count));
+        EXPECT_EQ(gluedCount(), count);
+        EXPECT_FALSE(tube->activeSelf());
+    }
 }
 
 }  // namespace

@@ -622,6 +622,13 @@ def level13():
                     components=[{"type": "BoxCollider", "size": [1.2, 2.2, 0.1]}])
     hidden_room = checkpoint(n, "hidden-room-checkpoint", "HiddenRoomCheckpoint", (-7.5, -1.5, 5.8),
                              {"hintIndexAfterAction": 2}, log="HiddenRoom:Reached")
+    tube = group("GlueTube", (-8.0, -2.0, 10.6), tool_model("Glue"), active=False, ident="l13-glue-tube")
+    weapon_wall = spot(n, "weapon-wall", "WeaponWall", "Glue", (-8.0, -1.5, 9.4), size=(3, 3, 2), kind="GluePlacer",
+                       log="WeaponsGlued",
+                       fields={"throwWeaponToPlayer": "@l13-weapons-attack",
+                               "weapons": [f"@l13-weapon-{i}" for i in range(6)], "glueOnWeapon": "#E8F4FFFF",
+                               "mObject": "@l13-glue-tube", "mObjectTime": 0, "targetParticle": "@l13-locker-stage",
+                               "targetEnableTime": 5, "hintIndexAfterAction": 3})
     locker_door = group("LockerDoor", (-5.95, -3.0, 6.0),
                         children=[model("Panel", "Box", (0, 1.0, 0.5), (0.04, 2.0, 1.0), "#6A7078", "#101418")])
     map_pickup = zone("l13-map", "MapPickup", (-5.5, -1.5, 6.5), "Interactable",
@@ -636,7 +643,8 @@ def level13():
     side_locks = group("SideLocks", children=side,
                        components=[{"type": "DoorLocks", "doorLocks": [f"@l13-side-lock-{d.lower()}" for d in ("D13", "D15", "D8")],
                                     "minlockedDoor": 1, "maxlockedDoor": 3}])
-    return [canvas(n, [panel]), glue, machine, opener, blocker, hidden_room, locker_door, locker, side_locks]
+    return [canvas(n, [panel]), glue, machine, opener, blocker, hidden_room, tube, weapon_wall, locker_door, locker,
+            side_locks]
 
 
 def level14():
