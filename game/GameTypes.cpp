@@ -160,6 +160,7 @@
 #include "game/enemy/ThrowWeaponToPlayer.h"
 #include "game/enemy/TractorWayPointMovement.h"
 #include "game/enemy/VandalizeAnimationChange.h"
+#include "game/enemy/VandalizeFloor.h"
 #include "game/enemy/VandalizeFloorReaction.h"
 #include "game/enemy/VandalizeReaction.h"
 #include "game/enemy/VandalizeRun.h"
@@ -435,6 +436,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<VandalizeReaction>("VandalizeReaction");
     registry.Add<VandalizeFloorReaction>("VandalizeFloorReaction");
     registry.Add<VandalizeAnimationChange>("VandalizeAnimationChange");
+    registry.Add<VandalizeFloor>("VandalizeFloor");  // after its base Interactable
     registry.Add<VandalizeRun>("VandalizeRun");
     registry.Add<RunAway>("RunAway");
     registry.Add<HelpMe>("HelpMe");

@@ -9,6 +9,7 @@
 #include "game/enemy/RunAway.h"
 #include "game/enemy/ThrowWeaponToPlayer.h"
 #include "game/enemy/VandalizeAnimationChange.h"
+#include "game/enemy/VandalizeFloor.h"
 #include "game/enemy/VandalizeFloorReaction.h"
 #include "game/enemy/VandalizeReaction.h"
 #include "game/enemy/VandalizeRun.h"
@@ -143,6 +144,18 @@ TEST_F(ReactionsTest, VandalizeFloorStopsTheEnemyRaisesItsEventPlaysAndWinsFiveS
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(PlayCount(*react), 1);
     ExpectWinAfter(5.0f);
+}
+
+TEST_F(ReactionsTest, VandalizeFloorsUseDoesNothingAndItsLevelCompleteWins) {
+    GameObject* zone = World().CreateGameObject("VandalizeFloor");
+    zone->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    auto* floor = zone->AddComponent<game::VandalizeFloor>();
+    Step();
+    floor->onInteraction();
+    RunFor(6.0f);
+    EXPECT_FALSE(Won());
+    floor->LevelComplete();
+    EXPECT_TRUE(Won());
 }
 
 TEST_F(ReactionsTest, SmallOnePurposePiecesDoTheirOneThing) {

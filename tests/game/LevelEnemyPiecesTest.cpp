@@ -1,0 +1,200 @@
+#include "game/GameTypes.h"
+#include "game/core/Constant.h"
+#include "game/core/LevelSpawner.h"
+#include "game/core/PreferenceManager.h"
+#include "game/enemy/ApplyDie.h"
+#include "game/enemy/ChildinBathroom.h"
+#include "game/enemy/DistractChild.h"
+#include "game/enemy/DistractWayPoint.h"
+#include "game/enemy/DogController.h"
+#include "game/enemy/HelpMe.h"
+#include "game/enemy/PathFinder.h"
+#include "game/enemy/PlayMusicAndDistract.h"
+#include "game/enemy/RedirectDog.h"
+#include "game/enemy/RedirectNeighbor.h"
+#include "game/enemy/ThrowWeaponToPlayer.h"
+#include "game/enemy/VandalizeAnimationChange.h"
+#include "game/enemy/VandalizeReaction.h"
+#include "game/enemy/WeaponsHit.h"
+#include "game/enemy/WitchIndicatorManager.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/OpenDoorByKey.h"
+#include "game/ui/hud/HUD.h"
+#include "tests/support/ProcessRun.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/GameStatics.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+
+// The real gameplay scene started on a level as the menu's button does, run for its first frames.
+class LevelEnemyPieces : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::GameStatics::ResetAll();
+        engine::RuntimeOptions options;
+        options.dataDirOption = data_.path();
+        options.registerGameTypes = game::RegisterGameTypes;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+        game::PreferenceManager::Bind(&runtime_->store());
+        game::Constant::CurrEP = 1;
+        game::Constant::CurrLevel = GetParam();
+        game::PreferenceManager::setCurrentLevel(GetParam());
+        ASSERT_TRUE(runtime_->LoadScene("GamePlay"));
+        for (int i = 0; i < 3; ++i) runtime_->engine().Frame(1.0f / 60.0f);
+        auto* spawner = World().FindObjectOfType<game::LevelSpawner>();
+        ASSERT_NE(spawner, nullptr);
+        level_ = spawner->currentLevelObject.Get();
+        ASSERT_NE(level_, nullptr);
+    }
+    void TearDown() override {
+        game::PreferenceManager::Bind(nullptr);
+        runtime_.reset();
+        for (const auto& line : log_.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+    engine::Scene& World() { return runtime_->engine().scene(); }
+    // The spawned level's object of that name, shown or not.
+    GameObject* Piece(const std::string& name) {
+        for (GameObject* object : World().FindAllByName(name, true))
+            for (const GameObject* up = object; up; up = up->parent())
+                if (up == level_) return object;
+        ADD_FAILURE() << "level " << GetParam() << " has no " << name;
+        return nullptr;
+    }
+    template <class T>
+    T* On(const std::string& name) {
+        GameObject* object = Piece(name);
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        if (object && !component) ADD_FAILURE() << name << " lacks its component";
+        return component;
+    }
+    // A set piece waiting to be shown.
+    void ExpectHidden(const std::string& name) {
+        if (GameObject* object = Piece(name)) EXPECT_FALSE(object->activeSelf()) << name;
+    }
+    static bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.05f; }
+
+    engine::LogCapture log_;
+    testing_support::TempDir data_{"enemy-pieces"};
+    std::unique_ptr<engine::Runtime> runtime_;
+    GameObject* level_ = nullptr;
+};
+
+TEST_P(LevelEnemyPieces, TheLevelPlacesTheEnemysSetPiecesAndTheirTriggers) {
+    switch (GetParam()) {
+        case 2: {
+            ExpectHidden("GateReaction");
+            auto* reaction = On<game::VandalizeReaction>("GateReaction");
+            ASSERT_NE(reaction, nullptr);
+            EXPECT_NE(reaction->reactionCam.Get(), nullptr);
+            EXPECT_NE(reaction->gameObject()->GetComponent<game::WayPoint>(), nullptr);
+            break;
+        }
+        case 6: {
+            ExpectHidden("KidComes");
+            auto* distract = On<game::DistractChild>("KidComes");
+            ASSERT_NE(distract, nullptr);
+            ASSERT_NE(distract->childDistractedPosition.Get(), nullptr);
+            EXPECT_TRUE(Near(distract->childDistractedPosition.Get()->transform().position(), {0.0f, 0.0f, 6.0f}));
+            break;
+        }
+        case 8: {
+            ExpectHidden("BathCutscene");
+            auto* bath = On<game::ChildinBathroom>("BathCutscene");
+            ASSERT_NE(bath, nullptr);
+            EXPECT_TRUE(Near(bath->destination.Get()->transform().position(), {3.5f, 0.0f, 6.0f}));
+            EXPECT_NE(On<game::ApplyDie>("DyeInShower"), nullptr);
+            break;
+        }
+        case 9: {
+            ExpectHidden("TVOn");
+            auto* tv = On<game::PlayMusicAndDistract>("TVOn");
+            ASSERT_NE(tv, nullptr);
+            auto* point = dynamic_cast<game::DistractWayPoint*>(tv->distractedWayPoints.Get());
+            ASSERT_NE(point, nullptr);
+            EXPECT_FLOAT_EQ(point->waitTime, 25.0f);
+            EXPECT_TRUE(Near(point->transform().position(), {7.0f, 0.0f, -4.5f}));
+            auto* spot = On<game::Interactable>("TVSet");
+            ASSERT_NE(spot, nullptr);
+            EXPECT_EQ(spot->mObject.Get(), tv->gameObject()) << "the remote's spot switches the TV on";
+            break;
+        }
+        case 10: {
+            ExpectHidden("BedroomLock");
+            EXPECT_NE(On<game::RedirectNeighbor>("BedroomLock"), nullptr);
+            EXPECT_NE(On<game::OpenDoorByKey>("BedroomLock"), nullptr);
+            auto* help = On<game::HelpMe>("GhostLure");
+            auto* hook = On<game::Interactable>("PictureHook");
+            ASSERT_TRUE(help && hook);
+            EXPECT_EQ(hook->targetParticle.Get(), help->gameObject());
+            break;
+        }
+        case 12:
+            EXPECT_NE(On<game::VandalizeAnimationChange>("ChangedWater"), nullptr);
+            break;
+        case 13: {
+            ExpectHidden("WeaponsAttack");
+            auto* thrower = On<game::ThrowWeaponToPlayer>("WeaponsAttack");
+            ASSERT_NE(thrower, nullptr);
+            EXPECT_TRUE(thrower->shouldAttackOnPlayer);
+            EXPECT_EQ(thrower->weapons.size(), 6u);
+            break;
+        }
+        case 15: {
+            auto* dog = On<game::DogController>("Dog");
+            auto* lure = On<game::RedirectDog>("DogLure");
+            ASSERT_TRUE(dog && lure);
+            EXPECT_EQ(lure->dog.Get(), dog->gameObject());
+            EXPECT_EQ(dog->gameObject()->tag(), "Dog");
+            EXPECT_EQ(dog->wayPointsData.size(), 1u);
+            auto* noise = On<game::PlayMusicAndDistract>("CatNoise");
+            auto* placer = On<game::Interactable>("CatPlacer");
+            ASSERT_TRUE(noise && placer);
+            EXPECT_EQ(placer->mObject.Get(), lure->gameObject());
+            EXPECT_EQ(placer->targetParticle.Get(), noise->gameObject());
+            auto* weapons = On<game::WeaponsHit>("WeaponsHitStage");
+            ASSERT_NE(weapons, nullptr);
+            EXPECT_EQ(weapons->weapons.size(), 6u);
+            break;
+        }
+        case 16: {
+            auto* trap = On<game::RedirectNeighbor>("TrapSequence");
+            auto* lock = On<game::Interactable>("LockPlayroom");
+            ASSERT_TRUE(trap && lock);
+            EXPECT_EQ(lock->targetParticle.Get(), trap->gameObject());
+            break;
+        }
+        default:
+            break;
+    }
+
+    // The proximity gauge, on from level 3, measures from the player to the enemy.
+    auto* hud = World().FindObjectOfType<game::HUD>();
+    ASSERT_NE(hud, nullptr);
+    GameObject* gauge = hud->WitchIndicator.Get();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->activeSelf(), GetParam() >= 3);
+    auto* finder = gauge->GetComponent<game::PathFinder>();
+    ASSERT_NE(finder, nullptr);
+    EXPECT_EQ(finder->origin.Get(), World().FindWithTag(game::Constant::TAG::PLAYER));
+    ASSERT_NE(finder->target.Get(), nullptr);
+    EXPECT_EQ(finder->target.Get()->name(), "Neighbor");
+    EXPECT_NE(gauge->GetComponent<game::WitchIndicatorManager>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelEnemyPieces, testing::Values(2, 6, 8, 9, 10, 12, 13, 15, 16),
+                         [](const testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
+
+}  // namespace
