@@ -31,7 +31,7 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     [[nodiscard]] int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     [[nodiscard]] Transform& transform() { return transform_; }
     [[nodiscard]] const Transform& transform() const { return transform_; }
@@ -92,8 +92,8 @@ public:
     [[nodiscard]] bool isTemplate() const { return template_; }
     [[nodiscard]] bool isDestroyPending() const { return destroyPending_; }
     [[nodiscard]] uint64_t creationOrder() const { return order_; }
-    // Reports changes of this object's world pose (its own transform or an ancestor's) to one of
-    // the scene's transform feeds (Scene::AddTransformFeed).
+    // Reports changes of this object's world pose (its own transform or an ancestor's) and of its
+    // layer to one of the scene's transform feeds (Scene::AddTransformFeed).
     void WatchTransform(int feed) { transformFeeds_ |= static_cast<uint8_t>(1u << feed); }
 
 private:

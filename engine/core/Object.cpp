@@ -11,15 +11,16 @@ struct Slot {
 };
 
 struct SlotTable {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty
+    std::vector<Slot> slots;  // slot 0 stays empty (made with the first object)
     std::vector<uint32_t> freeList;
     std::size_t live = 0;
 };
 
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
-}
+// Constant-initialised: no guard on every handle resolve, and it outlives every object that is
+// destroyed during exit.
+constinit SlotTable table;
+
+SlotTable& Table() { return table; }
 
 }  // namespace
 
@@ -30,6 +31,7 @@ Object::Object() {
         index = table.freeList.back();
         table.freeList.pop_back();
     } else {
+        if (table.slots.empty()) table.slots.emplace_back();
         index = static_cast<uint32_t>(table.slots.size());
         table.slots.emplace_back();
     }

@@ -91,10 +91,11 @@ public:
     template <class T>
     [[nodiscard]] const std::vector<T*>& ComponentsOfType();
 
-    // Push-based change tracking of poses: a feed collects the objects, among those that watch
-    // it (GameObject::WatchTransform), whose world pose may have changed since they were last
-    // read, so a system visits only what moved. An object is reported again only after its
-    // pose has been read; one can appear more than once, or be gone (empty handle) by then.
+    // Push-based change tracking of placements: a feed collects the objects, among those that
+    // watch it (GameObject::WatchTransform), whose world pose may have changed since it was last
+    // read, or whose layer changed, so a system visits only what moved. A pose change is
+    // reported again only after the pose has been read; an object can appear more than once, or
+    // be gone (its id no longer resolves) by then.
     static constexpr int kMaxTransformFeeds = 8;
     int AddTransformFeed();
     [[nodiscard]] std::vector<ObjectId> TakeTransformChanges(int feed);

@@ -515,13 +515,16 @@ void PhysicsSystem::SnapshotVersions() {
 }
 
 bool PhysicsSystem::FieldsChanged(const ColliderEntry& entry, const Collider& collider) const {
-    const int layer = collider.gameObject()->layer();
-    if (collider.center != entry.center || collider.isTrigger != entry.isTrigger ||
-        (layer != entry.layer && IsValidLayer(layer))) {
-        return true;
-    }
+    // (Layer changes come through the transform feed.)
+    if (collider.center != entry.center || collider.isTrigger != entry.isTrigger) return true;
     if (entry.shapeSettled) {
-        return std::memcmp(collider.shapeFields_, entry.shapeBytes.data(), collider.shapeFieldBytes_) != 0;
+        const auto* now = static_cast<const unsigned char*>(collider.shapeFields_);
+        for (std::size_t word = 0; word < collider.shapeFieldBytes_ / 4; ++word) {
+            std::uint32_t value;
+            std::memcpy(&value, now + 4 * word, 4);
+            if (value != entry.shapeBytes[word]) return true;
+        }
+        return false;
     }
     return collider.ShapeTurn() != entry.turn || !SameShape(collider.LocalShape(), entry.shape);
 }
@@ -529,8 +532,9 @@ bool PhysicsSystem::FieldsChanged(const ColliderEntry& entry, const Collider& co
 void PhysicsSystem::RememberShapeFields(ColliderEntry& entry, const Collider& collider) {
     // Only while the world holds exactly what the fields give: otherwise (a refused size) the
     // shape is asked for again every step, as the world still has to hear of it.
-    entry.shapeSettled = collider.shapeFields_ && collider.shapeFieldBytes_ <= entry.shapeBytes.size() &&
-                         collider.ShapeTurn() == entry.turn && SameShape(collider.LocalShape(), entry.shape);
+    entry.shapeSettled = collider.shapeFields_ && collider.shapeFieldBytes_ <= 4 * entry.shapeBytes.size() &&
+                         collider.shapeFieldBytes_ % 4 == 0 && collider.ShapeTurn() == entry.turn &&
+                         SameShape(collider.LocalShape(), entry.shape);
     if (entry.shapeSettled) std::memcpy(entry.shapeBytes.data(), collider.shapeFields_, collider.shapeFieldBytes_);
 }
 

@@ -143,7 +143,7 @@ private:
         std::size_t resolvedComponents = 0;
         bool moved = false;  // its object's pose changed since the last sync (the transform feed)
         // The collider's shape fields as of the last sync, when they gave the shape and turn held.
-        std::array<unsigned char, 16> shapeBytes{};
+        std::array<std::uint32_t, 4> shapeBytes{};
         bool shapeSettled = false;
     };
 

@@ -25,7 +25,13 @@ void PhysicsWorld::Step(float seconds) {
             impl.UpdateBodyChildren(*body);
         }
     }
-    impl.dynamics.stepSimulation(seconds, 0, seconds);
+    if (impl.HasDynamicBody()) {
+        impl.dynamics.stepSimulation(seconds, 0, seconds);
+    } else {
+        // Nothing to simulate (static colliders and kinematic bodies never meet each other): of
+        // the step only the kinematic bodies' velocities from their motion remain.
+        impl.SaveKinematicMotion(seconds);
+    }
     impl.SyncDynamicBodies();
     impl.DetectContacts();
 }
@@ -285,6 +291,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body->useGravity = desc.useGravity;
     body->freezeRotation = desc.freezeRotation;
     WorldBody& placed = *body;
+    if (placed.type == BodyType::Dynamic) ++impl.dynamicBodies;
     impl.bodies.emplace(id.value, std::move(body));
     impl.RebuildBody(placed);
     placed.rigid->setInterpolationWorldTransform(placed.rigid->getWorldTransform());
@@ -328,6 +335,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         impl.LeaveQueryWorld(*collider);
         collider->body = nullptr;
     }
+    if (body->type == BodyType::Dynamic) --impl.dynamicBodies;
     impl.bodies.erase(id.value);
     for (WorldCollider* collider : orphans) {
         if (collider == capsule) {
@@ -384,6 +392,7 @@ void PhysicsWorld::SetBodyKinematic(BodyId id, bool isKinematic) {
         return;
     }
     body->type = type;
+    impl_->dynamicBodies += type == BodyType::Dynamic ? 1 : -1;
     btRigidBody& rigid = *body->rigid;
     rigid.setLinearVelocity(btVector3(0, 0, 0));
     rigid.setAngularVelocity(btVector3(0, 0, 0));

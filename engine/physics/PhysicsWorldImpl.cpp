@@ -123,11 +123,13 @@ WorldBody* PhysicsWorld::Impl::FindCharacter(BodyId id, const char* operation) c
 }
 
 void PhysicsWorld::Impl::WakeAround(const btVector3& min, const btVector3& max) {
+    if (dynamicBodies == 0) return;
     WakeCallback callback;
     dynamicsBroadphase.aabbTest(min, max, callback);
 }
 
 void PhysicsWorld::Impl::WakeAround(const btCollisionObject& object) {
+    if (dynamicBodies == 0) return;
     btVector3 min;
     btVector3 max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
@@ -358,6 +360,15 @@ void PhysicsWorld::Impl::PlaceBody(WorldBody& body, const glm::vec3& position, c
     }
     if (body.type != BodyType::Dynamic) {
         WakeAround(rigid);
+    }
+}
+
+void PhysicsWorld::Impl::SaveKinematicMotion(float seconds) {
+    for (auto& [id, body] : bodies) {
+        btRigidBody& rigid = *body->rigid;
+        if (body->inWorld && rigid.isKinematicObject() && rigid.getActivationState() != ISLAND_SLEEPING) {
+            rigid.saveKinematicState(seconds);
+        }
     }
 }
 

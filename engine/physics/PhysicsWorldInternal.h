@@ -164,6 +164,7 @@ struct PhysicsWorld::Impl {
     std::map<std::uint32_t, std::unique_ptr<WorldBody>> bodies;
     std::uint32_t nextColliderId = 1;
     std::uint32_t nextBodyId = 1;
+    int dynamicBodies = 0;
     ContactTracker tracker;
     ContactMeasure measure;
     std::vector<ContactEvent> events;
@@ -176,6 +177,7 @@ struct PhysicsWorld::Impl {
     WorldCollider* FindCollider(ColliderId id, const char* operation) const;
     WorldBody* FindBody(BodyId id, const char* operation) const;
     WorldBody* FindCharacter(BodyId id, const char* operation) const;
+    // Wakes the dynamic bodies whose bounds meet the box (none to wake: nothing to look for).
     void WakeAround(const btVector3& min, const btVector3& max);
     void WakeAround(const btCollisionObject& object);
     // Recomputes the collider's world pose (from its body), geometry and Bullet transforms.
@@ -197,6 +199,10 @@ struct PhysicsWorld::Impl {
     void PlaceBody(WorldBody& body, const glm::vec3& position, const glm::quat& rotation, bool teleport);
     // Reads the simulated pose of every dynamic body back into bodies and colliders.
     void SyncDynamicBodies();
+    [[nodiscard]] bool HasDynamicBody() const { return dynamicBodies > 0; }
+    // What a dynamics step does for kinematic bodies: their velocity over the step from how far
+    // they were moved.
+    void SaveKinematicMotion(float seconds);
     WorldCollider& AddCollider(const ColliderDesc& desc, WorldBody* body, bool upright);
     // Builds the Bullet shapes of colliders whose size or scale changed since the last step.
     void ApplyPendingShapes();
