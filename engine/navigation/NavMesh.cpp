@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/navigation/PolyMeshBuild.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -71,6 +73,11 @@ std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
     Fnv1a hash;
     hash.Bytes(data, size);
     return hash.Value();
+}
+
+std::atomic<int>& BakeThreadSetting() {
+    static std::atomic<int> threads{DefaultBakeThreads()};
+    return threads;
 }
 
 std::uint64_t NextRevision() {
@@ -252,12 +259,17 @@ NavMesh::~NavMesh() = default;
 NavMesh::NavMesh(NavMesh&& other) noexcept = default;
 NavMesh& NavMesh::operator=(NavMesh&& other) noexcept = default;
 
+void NavMesh::SetBakeThreads(int threads) { BakeThreadSetting() = std::max(1, threads); }
+
+int NavMesh::BakeThreads() { return BakeThreadSetting(); }
+
 bool NavMesh::Bake(const NavMeshInput& input, const NavMeshBuildSettings& settings, std::string& error) {
     if (!impl_) {
         impl_ = std::make_unique<Impl>();
     }
     impl_->Reset();
     error.clear();
+    bakedInPieces_ = false;
 
     error = SettingsError(settings);
     if (!error.empty()) {
@@ -367,7 +379,7 @@ bool NavMesh::Bake(const NavMeshInput& input, const NavMeshBuildSettings& settin
         return false;
     }
     RecastPtr<rcPolyMesh> polyMesh(rcAllocPolyMesh());
-    if (!polyMesh || !rcBuildPolyMesh(&context, *contours, cfg.maxVertsPerPoly, *polyMesh)) {
+    if (!polyMesh || !BuildPolyMesh(context, *contours, cfg.maxVertsPerPoly, BakeThreads(), *polyMesh, &bakedInPieces_)) {
         error = StepError("building polygons", context);
         return false;
     }

@@ -35,6 +35,12 @@ public:
     // Bakes INPUT with SETTINGS, replacing the current mesh. On failure returns false, sets
     // ERROR to a sentence naming the failed step and leaves the mesh empty.
     [[nodiscard]] bool Bake(const NavMeshInput& input, const NavMeshBuildSettings& settings, std::string& error);
+    // Worker threads of every bake in the process (the mesh is the same with any number; 1 bakes
+    // on the calling thread alone). Defaults to the machine's cores, at most four.
+    static void SetBakeThreads(int threads);
+    [[nodiscard]] static int BakeThreads();
+    // Whether the last bake built its polygons contour by contour on worker threads.
+    [[nodiscard]] bool BakedInPieces() const { return bakedInPieces_; }
     // Writes the mesh with its source hash and a checksum; the file is replaced atomically.
     [[nodiscard]] bool Save(const std::string& path, std::string& error) const;
     // Reads a file written by Save. On failure returns false, sets ERROR and keeps the current mesh.
@@ -70,6 +76,7 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    bool bakedInPieces_ = false;
 };
 
 }  // namespace engine
