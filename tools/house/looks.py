@@ -14,6 +14,8 @@ without the model cache the box draws as before. A prop entry:
                                                                 while that model is available
     "DiningTable": [{"model": "table"}, {"model": "chair", "box": ...}, ...]   several entries
 Optional: "fit" ("Stretch" or "Contain"), "color" and "emissive" (tints), "hideStandIns".
+A key "Parent/Child" dresses only the objects named Child whose parent is named Parent (for
+generic names such as a character's "Model").
 """
 
 import json
@@ -132,10 +134,12 @@ def dress(data):
     """Adds the models of the manifest's props to every object of `data` named there."""
     table = props()
 
-    def visit(obj):
+    def visit(obj, parent=None):
         if not isinstance(obj, dict):
             return
         name = obj.get("name")
+        if parent is not None and f"{parent}/{name}" in table:
+            name = f"{parent}/{name}"
         if name in table and "template" not in obj:
             components = obj.setdefault("components", [])
             if not any(c.get("type") == "ModelRenderer" for c in components):
@@ -143,10 +147,10 @@ def dress(data):
                 for entry in (value if isinstance(value, list) else [value]):
                     components.extend(renderers(obj, entry))
         for child in obj.get("children", []):
-            visit(child)
+            visit(child, obj.get("name"))
 
     if "object" in data:
         visit(data["object"])
-    for obj in data.get("objects", []):
+    for obj in data.get("objects", []) + data.get("templates", []):
         visit(obj)
     return data
