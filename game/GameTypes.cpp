@@ -170,6 +170,19 @@
 #include "game/enemy/WitchIndicatorManager.h"
 // end enemy-more
 
+// menus
+#include "game/ui/menus/ButtonAction.h"
+#include "game/ui/menus/ButtonLocStateManagement.h"
+#include "game/ui/menus/DragScrollRect.h"
+#include "game/ui/menus/EpisodeManager.h"
+#include "game/ui/menus/LevelDescription.h"
+#include "game/ui/menus/LevelScreen.h"
+#include "game/ui/menus/MainMenu.h"
+#include "game/ui/menus/Paging.h"
+#include "game/ui/menus/Splash.h"
+#include "game/ui/menus/UnlockLevels.h"
+// end menus
+
 // ads
 #include "game/ads/ADManager.h"
 #include "game/ads/AdTypes.h"
@@ -450,6 +463,19 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<PathFinder>("PathFinder");
     registry.Add<WitchIndicatorManager>("WitchIndicatorManager");
     // end enemy-more
+
+    // menus
+    registry.Add<Splash>("Splash");
+    registry.Add<MainMenu>("MainMenu");
+    registry.Add<EpisodeManager>("EpisodeManager");
+    registry.Add<LevelScreen>("LevelScreen");
+    registry.Add<ButtonLocStateManagement>("ButtonLocStateManagement");
+    registry.Add<LevelDescription>("LevelDescription");
+    registry.Add<UnlockLevels>("UnlockLevels");
+    registry.Add<Paging>("Paging");
+    registry.Add<DragScrollRect>("DragScrollRect");
+    registry.Add<ButtonAction>("ButtonAction");
+    // end menus
 
     // ads
     RegisterAdTypes(registry);

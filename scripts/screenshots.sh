@@ -20,6 +20,9 @@
 #   hud-en.png          level 8's HUD in English
 #   gauge.png           level 9 from the hall: the kid walks down the hall toward the player, the
 #                       proximity gauge near with its warning
+#   menu.png            the main menu over the house at night
+#   level-screen.png    the medium episode with level 7 the current one: open, current, locked
+#   storyboard.png      the storyboard's second page, on the way into level 1 the first time
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -77,4 +80,23 @@ game 8 120 hud-en.png "" --language en --input scripts/screenshots/close-objecti
 game 9 2050 gauge.png "" --input scripts/screenshots/close-objective.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/ in $shots"
+# The menu: a fresh store, or one with level 7 unlocked (written by the runner).
+menu() {
+  local frames="$1" out="$2"
+  shift 2
+  virtual "$build/apps/window/hushhouse" --scene Menu --size 1280x720 --frames "$frames" \
+    --screenshot "$shots/$out" --data-dir "$data/store" "$@"
+}
+# The first-launch note read once, as every later start has it.
+fresh_menu_store() {
+  rm -rf "$data/store" && mkdir -p "$data/store"
+  "$build/apps/sim/hushhouse-sim" --scene Demo --frames 1 --data-dir "$data/store" --set Settings.ContentNoteSeen=1 "$@" \
+    >/dev/null
+}
+fresh_menu_store
+menu 60 menu.png
+fresh_menu_store --set LevelLocked=7
+menu 90 level-screen.png --input scripts/screenshots/menu-medium.txt
+fresh_menu_store
+menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/, menu.png, level-screen.png, storyboard.png in $shots"

@@ -354,6 +354,11 @@ std::vector<SynthRecipe> MakeRecipes() {
                                 2000.0f));
     }
 
+    auto& drone = add("menu_drone", 8.0f);  // the menu's low night pad: A and E, slowly wavering
+    drone.push_back(Vibrato(Tone(SynthWave::Sine, 0.0f, 8.0f, 110.0f, 110.0f, 0.6f, steady), 0.25f, 0.004f));
+    drone.push_back(Vibrato(Tone(SynthWave::Sine, 0.0f, 8.0f, 164.8f, 164.8f, 0.35f, steady), 0.375f, 0.004f));
+    drone.push_back(LowPass(Tone(SynthWave::Triangle, 0.0f, 8.0f, 55.0f, 55.0f, 0.4f, steady), 200.0f));
+
     return recipes;
 }
 

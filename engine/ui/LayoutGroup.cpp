@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -19,7 +20,8 @@ void LayoutGroup::LayoutIfNeeded() {
     };
     std::vector<Placed> placed;
     std::vector<double> signature{rect.width, rect.height, padding.x, padding.y, padding.z, padding.w, spacing,
-                                  static_cast<double>(childAlignment), vertical_ ? 1.0 : 0.0};
+                                  static_cast<double>(childAlignment), vertical_ ? 1.0 : 0.0,
+                                  reverseArrangement ? 1.0 : 0.0};
     for (GameObject* child : gameObject()->children()) {
         if (!child->activeSelf()) continue;
         RectTransform* rt = child->GetComponent<RectTransform>();
@@ -32,6 +34,7 @@ void LayoutGroup::LayoutIfNeeded() {
                                            size.x, size.y, scale.x, scale.y, rt->pivot().x, rt->pivot().y});
     }
     if (!dirty_ && signature == signature_) return;
+    if (reverseArrangement) std::reverse(placed.begin(), placed.end());
     dirty_ = false;
     signature_ = std::move(signature);
 

@@ -14,12 +14,14 @@ namespace engine {
 // them, inside the padding (left, right, top, bottom), aligned by childAlignment. It lays out in
 // the UI layout pass when something it depends on changed (children, their sizes, its own size or
 // settings) and whenever it becomes live, so switching it off and on forces a fresh layout.
-// Children are anchored to the group's top-left corner.
+// Children are anchored to the group's top-left corner. With reverseArrangement the last child
+// comes first.
 class LayoutGroup : public Component {
 public:
     glm::vec4 padding{0.0f};  // left, right, top, bottom
     float spacing = 0.0f;
     Alignment childAlignment = Alignment::UpperLeft;
+    bool reverseArrangement = false;
 
     void OnEnable() override { dirty_ = true; }
     // Layout pass.
@@ -33,7 +35,8 @@ protected:
     static void ReflectLayoutGroup(Builder& type) {
         type.Field("padding", &LayoutGroup::padding)
             .Field("spacing", &LayoutGroup::spacing)
-            .Field("childAlignment", &LayoutGroup::childAlignment);
+            .Field("childAlignment", &LayoutGroup::childAlignment)
+            .Field("reverseArrangement", &LayoutGroup::reverseArrangement);
     }
 
 private:

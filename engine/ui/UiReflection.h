@@ -61,6 +61,10 @@ inline void RemapValue<UiEvent<>>(UiEvent<>& value, const RefRemap& remap) {
     RemapPersistentCalls(value.persistentCalls, remap);
 }
 template <>
+inline void RemapValue<UiEvent<float>>(UiEvent<float>& value, const RefRemap& remap) {
+    RemapPersistentCalls(value.persistentCalls, remap);
+}
+template <>
 inline void RemapValue<UiEvent<glm::vec2>>(UiEvent<glm::vec2>& value, const RefRemap& remap) {
     RemapPersistentCalls(value.persistentCalls, remap);
 }

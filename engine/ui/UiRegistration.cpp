@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ActiveSwitch.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -39,6 +41,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
+    registry.Add<ActiveSwitch>("ActiveSwitch");
+    registry.Add<Slider>("Slider");
 }
 
 }  // namespace engine

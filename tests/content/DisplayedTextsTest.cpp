@@ -62,6 +62,7 @@ const ShownIn kShownIn[] = {
     {"game/settings/SettingsPanel.cpp", "Warning"},
     {"game/settings/SettingRow.h", "Value"},
     {"SettingRow.choiceLabels", "Value"},
+    {"Paging.StoryCaptions", "StoryCaption"},
 };
 // Drawn by the window app itself over the whole screen, not in a UI box.
 const char* const kDrawnByApp[] = {"apps/window/AdvertOverlay.cpp"};

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Regenerates every generated content file: the house, doors, actors, levels, the interface
-prefabs laid out from tables and the GamePlay scene, in the order they depend on each other.
+prefabs laid out from tables, the GamePlay scene, the splash and menu scenes and the storyboard
+studio scenes, in the order they depend on each other.
 
     python3 tools/house/make_all.py           # write into content/
     python3 tools/house/make_all.py --check   # exit 1 (listing the files) when content/ is stale
@@ -18,10 +19,12 @@ import make_actors  # noqa: E402
 import make_credits  # noqa: E402
 import make_house  # noqa: E402
 import make_levels  # noqa: E402
+import make_menu  # noqa: E402
 import make_scene  # noqa: E402
+import make_story  # noqa: E402
 import make_ui  # noqa: E402
 
-STEPS = (make_house, make_actors, make_levels, make_ui, make_scene, make_credits)
+STEPS = (make_house, make_actors, make_levels, make_ui, make_scene, make_credits, make_menu, make_story)
 
 
 def generate():

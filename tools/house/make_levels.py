@@ -12,6 +12,7 @@ Run from the repository root:  python3 tools/house/make_all.py (it runs every ge
 
 import math
 
+import explore
 import pieces
 from jsonout import content_path, write
 
@@ -448,6 +449,7 @@ def main():
     write(content_path("prefabs", "waypoint.json"), waypoint_template())
     for n, d in LEVELS.items():
         write(content_path("prefabs", "levels", f"level{n:02d}.json"), level(n, d))
+    write(content_path("prefabs", "levels", "explore.json"), explore.template())
 
 
 if __name__ == "__main__":

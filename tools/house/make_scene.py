@@ -8,6 +8,7 @@ the prefabs it uses), then run, from the repository root,
 (set pieces of each family live in tools/house/pieces/, one module per family).
 """
 
+import explore
 import pieces
 from pieces import hud_art
 from jsonout import content_path, write
@@ -142,6 +143,7 @@ def sound_manager():
 def manager():
     spawner = {"type": "LevelSpawner",
                "levelEp1": [f"@level{n:02d}" for n in range(1, 17)],
+               "levelEp2": ["@explore"],
                "scaryChild": "/Neighbor", "Player": "/Player", "playerCam": "/Player/PlayerCam",
                "innerHouseElements": "@inner-house"}
     spawner["inventory"] = "@inventory"
@@ -210,6 +212,8 @@ def level_templates():
         if children:
             entry["children"] = children
         templates.append(entry)
+    templates.append({"id": "explore", "name": "Explore", "template": "prefabs/levels/explore.json",
+                      "overrides": explore.scene_overrides()})
     return templates
 
 

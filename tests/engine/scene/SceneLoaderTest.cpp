@@ -120,6 +120,19 @@ TEST_F(SceneLoaderTest, LoadsFieldsReferencesAndTemplatesBeforeCreationSteps) {
     EXPECT_FLOAT_EQ(d1->transform().position().x, 5.0f);
 }
 
+TEST_F(SceneLoaderTest, ChildrenGivenInAnOverrideJoinTheTemplatesOwn) {
+    Write("prefabs/screen.json", R"({"object": {"name": "Screen",
+        "children": [{"name": "Panel", "children": [{"name": "Keep"}]}]}})");
+    auto result = Load(R"({"objects": [{"name": "S", "template": "prefabs/screen.json",
+        "overrides": {"Panel": {"children": [{"name": "Added"}]}}}]})");
+    ASSERT_TRUE(result.ok) << result.FirstError();
+    GameObject* panel = World().FindByPath("/S/Panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->childCount(), 2);
+    EXPECT_EQ(panel->GetChild(0)->name(), "Keep");
+    EXPECT_EQ(panel->GetChild(1)->name(), "Added");
+}
+
 TEST_F(SceneLoaderTest, ReferencesToATemplatesRootPointAtEachInstanceAndOutsideReferencesReachIt) {
     Write("prefabs/panel.json", R"({"object": {"id": "panel", "name": "Panel",
         "children": [{"id": "btn", "name": "Button", "components": [{"type": "Holder", "buddy": "@panel"}]}]}})");

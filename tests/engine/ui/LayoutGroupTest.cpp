@@ -38,6 +38,14 @@ TEST_F(LayoutGroupTest, HorizontalGroupPlacesChildrenInOrderFromTheTopLeft) {
     EXPECT_EQ(RectOf(2).x, 164.0f);
 }
 
+TEST_F(LayoutGroupTest, ReverseArrangementPlacesTheLastChildFirst) {
+    MakeGroup<HorizontalLayoutGroup>()->reverseArrangement = true;
+    Step();
+    EXPECT_EQ(RectOf(2), (Rect{110, 285, 60, 10}));
+    EXPECT_EQ(RectOf(1), (Rect{174, 255, 30, 40}));
+    EXPECT_EQ(RectOf(0), (Rect{208, 275, 50, 20}));
+}
+
 TEST_F(LayoutGroupTest, VerticalGroupStacksDownwardsAndAlignsAcross) {
     auto* group = MakeGroup<VerticalLayoutGroup>();
     group->childAlignment = Alignment::UpperCenter;

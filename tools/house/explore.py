@@ -1,0 +1,118 @@
+"""The explore episode's one level template (episode 2, "Explore"): the house to walk through
+freely, with no enemy, no instructions, no hints and no win of any kind. Its pieces use only
+shouldUpdateHint false, since the episode has no hint bar.
+
+Written by make_levels.py into content/prefabs/levels/explore.json; the GamePlay scene lists it as
+the level spawner's levelEp2.
+"""
+
+INTERACTION_BUTTON = "/HUD/HUDITems/InteractionHolder/interactionBtn"
+
+
+def scene_overrides():
+    """What only the GamePlay scene knows: its inner house and the HUD's interaction button (the
+    template file is checked on its own, where neither exists)."""
+    return {"InteriorOn": {"components": [{"type": "HintUpdater", "nextObj": "/InnerHouse"}]},
+            "RoseBush": {"components": [{"type": "CollectBucket", "interactionBtn": INTERACTION_BUTTON}]}}
+
+
+def box(name, at, size, colour, emissive=None, solid=False, rotation=None, ident=None, active=True):
+    o = {"name": name, "transform": {"position": list(at)}}
+    if rotation:
+        o["transform"]["rotation"] = list(rotation)
+    o["transform"]["scale"] = list(size)
+    renderer = {"type": "MeshRenderer", "mesh": "Box", "color": colour}
+    if emissive:
+        renderer["emissive"] = emissive
+    o["components"] = [renderer]
+    if solid:
+        o["components"].append({"type": "BoxCollider"})
+    if ident:
+        o["id"] = ident
+    if not active:
+        o["active"] = False
+    return o
+
+
+def zone(name, at, components, ident=None, size=(2, 3, 2), children=(), active=True):
+    o = {"name": name, "transform": {"position": list(at)},
+         "components": [*components, {"type": "BoxCollider", "isTrigger": True, "size": list(size)}]}
+    if ident:
+        o["id"] = ident
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def interior_on():
+    # The code hides the inner house while the level is 1 or 2, and the explore episode runs as
+    # level 1: a zone around the start shows it again as the player stands there.
+    return zone("InteriorOn", (0, 1.5, -7.5), [{"type": "HintUpdater", "shouldUpdateHint": False}], size=(3, 3, 3))
+
+
+def rose_bush():
+    # "Pick a rose" in the back garden: the rose flies into the view and the rose gift for the
+    # butler appears.
+    bush = [box("Bush", (0, -0.9, 0), (1.4, 1.2, 1.4), [0.12, 0.3, 0.14, 1], solid=True),
+            box("Rose", (0, -0.2, 0), (0.14, 0.14, 0.14), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1],
+                ident="rose")]
+    return [
+        zone("RoseBush", (-5, 1.5, 22),
+             [{"type": "CollectBucket", "mObject": "@rose",
+               "targetParticle": "@rose-gift", "objCol": "@rose-bush", "preciseInteraction": True,
+               "shouldUpdateHint": False, "shouldSendLog": True, "logEvent": "PickRose"}],
+             ident="rose-bush", children=bush),
+        # The flower held out for the butler (his taking it comes with the set pieces).
+        box("RoseGift", (0.6, 1.2, -3.0), (0.12, 0.12, 0.12), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1],
+            ident="rose-gift", active=False),
+    ]
+
+
+def toy_chest():
+    # The playroom's toy chest opens by itself when the player comes near.
+    lid = box("ChestOpen", (-6.0, 1.05, 10.95), (1.2, 0.6, 0.08), [0.55, 0.3, 0.16, 1], ident="chest-open",
+              active=False)
+    return [zone("ToyChestTrigger", (-6.5, 1.5, 8.6), [{"type": "HintUpdater", "shouldUpdateHint": False,
+                                                        "nextObj": "@chest-open"}]), lid]
+
+
+def air_conditioner():
+    # The key room's wall air-conditioner tilts when the player walks in.
+    unit = box("ACUnit", (5.75, 2.4, 2.0), (0.4, 0.45, 1.1), [0.82, 0.84, 0.86, 1], ident="ac-unit")
+    tilted = box("ACDrop", (5.65, 2.25, 2.0), (0.4, 0.45, 1.1), [0.82, 0.84, 0.86, 1], rotation=(0, 0, 18),
+                 ident="ac-drop", active=False)
+    return [zone("ACTrigger", (3.8, 1.5, 2.0), [{"type": "HintUpdater", "shouldUpdateHint": False,
+                                                 "nextObj": "@ac-drop", "currentObj": "@ac-unit"}]),
+            unit, tilted]
+
+
+def diary():
+    # The kid's diary on the bed: a tap opens it, the next closes it.
+    opened = {"id": "diary-open", "name": "DiaryOpen", "active": False, "transform": {"position": [6.5, 0.72, 9.0]},
+              "children": [box("LeftPage", (-0.16, 0, 0), (0.3, 0.02, 0.4), [0.92, 0.88, 0.76, 1]),
+                           box("RightPage", (0.16, 0, 0), (0.3, 0.02, 0.4), [0.92, 0.88, 0.76, 1]),
+                           box("Writing", (0.16, 0.012, 0.05), (0.22, 0.005, 0.02), [0.25, 0.1, 0.1, 1])]}
+    closed = box("DiaryPage", (6.5, 0.72, 9.0), (0.3, 0.05, 0.4), [0.35, 0.12, 0.18, 1])
+    closed["components"] += [{"type": "BoxCollider"}, {"type": "VisibleBG", "BG": "@diary-open", "myCheck": False}]
+    return [closed, opened]
+
+
+def template():
+    children = [
+        {"id": "player-start", "name": "PlayerStartPosition",
+         "transform": {"position": [0, 0, -7.5], "rotation": [0, 0, 0]}},
+        {"id": "child-start", "name": "ChildStartPosition", "transform": {"position": [0, 0, 1]}},
+        interior_on(),
+        *rose_bush(),
+        *toy_chest(),
+        *air_conditioner(),
+        *diary(),
+    ]
+    data = {"type": "LevelData", "PlayerStartPosition": "@player-start", "ChildStartPosition": "@child-start",
+            "WaitBeforeWaypointMovement": 0, "isStartCinematicOn": False, "shouldChildEnableInLevel": False,
+            "shouldChildMoveRandomly": False, "ChildWaypointLoopMovement": False, "enemyCounterTime": 10,
+            "levelDataHintIndex": -1, "ChildlevelWayPoints": [], "instructions": [], "HintsDetails": [],
+            "toolsForLevel": []}
+    return {"object": {"id": "level", "name": "Explore", "components": [data], "children": children}}
