@@ -61,7 +61,7 @@ public:
     // (Canvas::followUiScale), kept within kMinUiScale..kMaxUiScale. Texts draw in the player's
     // language when the engine has a Localization module.
     static constexpr float kMinUiScale = 0.8f;
-    static constexpr float kMaxUiScale = 1.3f;
+    static constexpr float kMaxUiScale = 1.1f;
     void SetUiScale(float scale);
     [[nodiscard]] float UiScale() const { return uiScale_; }
 

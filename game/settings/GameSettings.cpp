@@ -63,7 +63,7 @@ const std::vector<SettingSpec>& GameSettings::Specs() {
         {kFieldOfView, K::Range, 62, 50, 90, 4, {}},
         {kHeadBob, K::Range, 100, 0, 100, 25, {}},
         {kCameraShake, K::Range, 100, 0, 100, 25, {}},
-        {kUiScale, K::Range, 100, 80, 130, 10, {}},
+        {kUiScale, K::Range, 100, 80, 110, 5, {}},
         {kControlSize, K::Range, 100, 70, 150, 10, {}},
         {kControlOpacity, K::Range, 100, 20, 100, 10, {}},
         {kLeftHanded, K::Toggle, 0, 0, 1, 1, {}},

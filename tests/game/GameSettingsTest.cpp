@@ -89,8 +89,8 @@ TEST_F(GameSettingsTest, UiScaleAndFieldOfViewApplyLiveAndToEachNewScene) {
     });
     AddSettings();
     EXPECT_FLOAT_EQ(ui_->UiScale(), 1.0f);
-    GameSettings::Set(GameSettings::kUiScale, 130);
-    EXPECT_FLOAT_EQ(ui_->UiScale(), 1.3f);
+    GameSettings::Set(GameSettings::kUiScale, 110);
+    EXPECT_FLOAT_EQ(ui_->UiScale(), 1.1f);
 
     GameSettings::Set(GameSettings::kFieldOfView, 80);
     ASSERT_TRUE(Eng().LoadSceneNow("Level"));
