@@ -103,11 +103,13 @@ int RunSim(const SimOptions& options) {
         }
     }
     if (options.tools) runtime.store().SetString(game::PreferenceManager::myInventoryValues, *options.tools);
-    if (options.level) {
+    auto presetLevel = [&options] {
+        if (!options.level) return;
         game::Constant::CurrEP = options.episode;
         game::Constant::CurrLevel = *options.level;
         game::PreferenceManager::setCurrentLevel(*options.level);
-    }
+    };
+    presetLevel();
     if (!options.language.empty()) {
         const auto* localization = runtime.engine().GetModule<engine::Localization>();
         if (!localization || !localization->FindLanguage(options.language)) {
@@ -162,6 +164,11 @@ int RunSim(const SimOptions& options) {
     std::optional<engine::RandomInput> randomInput;
     if (options.randomInput) randomInput.emplace(engine, *options.randomInput);
     if (options.reportMemory) engine::Log::Info("sim: memory " + std::to_string(ResidentKilobytes()) + " kB after loading");
+    // A random player who leaves the starting scene (home, the menu) picks it again after a few
+    // seconds elsewhere, as from the menu's level button, so a soak keeps playing its level.
+    constexpr long long kFramesAway = 180;
+    const std::string startScene = engine.scene().name();
+    long long away = 0;
     long long frame = 0;
     for (; frame < maxFrames && !untilSeen && !engine.QuitRequested(); ++frame) {
         std::vector<std::string> lines;
@@ -170,6 +177,14 @@ int RunSim(const SimOptions& options) {
         if (inputRunner.Failed()) break;
         if (randomInput) randomInput->BeforeFrame(kFrame);
         engine.Frame(kFrame);
+        if (!randomInput) continue;
+        away = engine.scene().name() == startScene ? 0 : away + 1;
+        if (away < kFramesAway) continue;
+        away = 0;
+        engine::Log::Info("sim: random input left " + startScene + " for " + engine.scene().name() + "; starting it again");
+        presetLevel();
+        const bool back = options.sceneFile.empty() ? runtime.LoadScene(startScene) : runtime.LoadSceneFile(options.sceneFile);
+        if (!back) break;
     }
     if (options.reportMemory)
         engine::Log::Info("sim: memory " + std::to_string(ResidentKilobytes()) + " kB after " + std::to_string(frame) +
