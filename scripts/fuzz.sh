@@ -75,7 +75,8 @@ for t in $targets; do
     args+=(-rss_limit_mb=4096 -print_final_stats=1 "$work/corpus-$t")
   fi
   # shellcheck disable=SC2046
-  ( timeout $((seconds + 300)) "$bin" "${args[@]}" $(seeds "$t") > "$work/$t.log" 2>&1; echo $? > "$work/$t.rc" ) &
+  ( rc=0; timeout $((seconds + 300)) "$bin" "${args[@]}" $(seeds "$t") > "$work/$t.log" 2>&1 || rc=$?
+    echo "$rc" > "$work/$t.rc" ) &
   pids+=($!)
 done
 for p in "${pids[@]}"; do wait "$p" || true; done

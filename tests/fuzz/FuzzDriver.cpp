@@ -227,9 +227,25 @@ int main(int argc, char** argv) {
         else if (fs::is_directory(arg)) corpusDirs.emplace_back(arg);
         else files.emplace_back(arg);
     }
-    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) signal(s, OnCrashSignal);
+    // Under a sanitizer its own handlers report faults (a stack overflow among them) and call
+    // back to save the input; only an abort (std::terminate, a failed check) is ours to catch.
+    // Without one, the handlers run on a stack of their own so a stack overflow still saves it.
+    const bool sanitized = __sanitizer_set_death_callback != nullptr;
+    if (sanitized) __sanitizer_set_death_callback(SaveCurrentInput);
+    static std::vector<char> alternateStack(1 << 16);
+    stack_t altStack{};
+    altStack.ss_sp = alternateStack.data();
+    altStack.ss_size = alternateStack.size();
+    sigaltstack(&altStack, nullptr);
+    for (int s : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+        if (sanitized && s != SIGABRT) continue;
+        struct sigaction action {};
+        action.sa_handler = OnCrashSignal;
+        action.sa_flags = SA_ONSTACK;
+        sigemptyset(&action.sa_mask);
+        sigaction(s, &action, nullptr);
+    }
     signal(SIGALRM, OnTimeout);
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SaveCurrentInput);
 
     const std::string target = fs::path(argv[0]).filename().string();
     if (corpusDirs.empty()) {

@@ -14,17 +14,25 @@ namespace {
 
 using json = nlohmann::json;
 
-// Every value of the document (at most LIMIT), parents before children.
-void Collect(json& root, std::vector<json*>& out, std::size_t limit) {
-    std::vector<json*> stack{&root};
+// Every value of the document (at most LIMIT), parents before children; returns the deepest
+// nesting seen.
+std::size_t Collect(json& root, std::vector<json*>& out, std::size_t limit) {
+    std::vector<std::pair<json*, std::size_t>> stack{{&root, 1}};
+    std::size_t deepest = 0;
     while (!stack.empty() && out.size() < limit) {
-        json* node = stack.back();
+        auto [node, depth] = stack.back();
         stack.pop_back();
         out.push_back(node);
+        deepest = std::max(deepest, depth);
         if (node->is_structured())
-            for (auto& child : *node) stack.push_back(&child);
+            for (auto& child : *node) stack.push_back({&child, depth + 1});
     }
+    return deepest;
 }
+
+// The library writes and copies recursively; deeper documents get byte mutations only (the
+// loader refuses them past 600 levels anyway).
+constexpr std::size_t kMaxMutatedDepth = 700;
 
 }  // namespace
 
@@ -39,7 +47,7 @@ size_t JsonMutator::Mutate(uint8_t* data, size_t size, size_t maxSize, unsigned 
     if (document.is_discarded() || below(10) == 0) return LLVMFuzzerMutate(data, size, maxSize);
 
     std::vector<json*> nodes;
-    Collect(document, nodes, 20000);
+    if (Collect(document, nodes, 1u << 30) > kMaxMutatedDepth) return LLVMFuzzerMutate(data, size, maxSize);
     json& node = *nodes[below(nodes.size())];
     auto randomText = [&]() -> json {
         switch (below(5)) {
