@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -136,8 +137,15 @@ TEST(KillSafety, EveryAtOnceWriteLoggedAsWrittenSurvivesAKillAtARandomMoment) {
                 if (write(out, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(4);
             }
         });
-        const auto deadline = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 120)(random));
-        while (Clock::now() < deadline && !child.Ended()) child.Read(1);
+        // Half the runs die within a random time of the start (opening the store included), half
+        // a random time after the first write was logged.
+        const auto delay = std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 120)(random));
+        auto deadline = Clock::now() + (run % 2 == 0 ? delay : std::chrono::seconds(30));
+        while (Clock::now() < deadline && !child.Ended()) {
+            const bool before = child.Lines().empty();
+            child.Read(1);
+            if (run % 2 == 1 && before && !child.Lines().empty()) deadline = Clock::now() + delay;
+        }
         child.Kill();
 
         int last = -1;
@@ -159,7 +167,8 @@ TEST(KillSafety, EveryAtOnceWriteLoggedAsWrittenSurvivesAKillAtARandomMoment) {
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning) + log.CountLevel(engine::LogLevel::Error), 0)
             << ::testing::PrintToString(log.Texts());
     }
-    EXPECT_GT(logged, runs) << "the children wrote before they were killed";
+    EXPECT_GE(logged, runs / 2) << "the children wrote before they were killed";
+    std::cout << "kill -9: " << runs << " writers killed, " << logged << " at-once writes logged before the kills, all found\n";
 }
 
 // The game itself: level 4 played to its win by the runner and killed at a random moment
@@ -203,6 +212,7 @@ TEST(KillSafety, ALevelWonSurvivesAKillBeforeTheNextPause) {
         }
     }
     EXPECT_GE(killedAfterWin, runs / 2);
+    std::cout << "kill -9: " << runs << " runs of level 4 killed, " << killedAfterWin << " after the win\n";
 }
 
 }  // namespace
