@@ -85,11 +85,8 @@ failed=0
 for t in $targets; do
   rc=$(cat "$work/$t.rc")
   found=$(find "$crashes/$t" -type f | wc -l)
-  if grep -q "stat::number_of_executed_units" "$work/$t.log"; then
-    tried=$(grep "stat::number_of_executed_units" "$work/$t.log" | awk '{print $2}')
-  else
-    tried=$(grep -o "tried [0-9]* inputs" "$work/$t.log" | awk '{print $2}' | tail -1)
-  fi
+  # libFuzzer ends with "Done N runs", the driver with "tried N inputs".
+  tried=$( (grep -o -E "Done [0-9]+ runs|tried [0-9]+ inputs" "$work/$t.log" || true) | awk '{print $2}' | tail -1)
   echo "fuzz.sh: $t: ${tried:-?} inputs tried, exit $rc, $found crash/hang input(s) in $crashes/$t"
   if [ "$rc" != 0 ] || [ "$found" != 0 ]; then
     failed=1
