@@ -6,6 +6,8 @@ Written by make_levels.py into content/prefabs/levels/explore.json; the GamePlay
 the level spawner's levelEp2.
 """
 
+from pieces.enemy_walkers import GUEST_LOOK, explore_pieces, kid_model
+
 INTERACTION_BUTTON = "/HUD/HUDITems/InteractionHolder/interactionBtn"
 
 
@@ -50,6 +52,25 @@ def interior_on():
     # The code hides the inner house while the level is 1 or 2, and the explore episode runs as
     # level 1: a zone around the start shows it again as the player stands there.
     return zone("InteriorOn", (0, 1.5, -7.5), [{"type": "HintUpdater", "shouldUpdateHint": False}], size=(3, 3, 3))
+
+
+def open_doors():
+    # The kitchen door, the dining room's double door and the trapdoor hatch start open: the ghosts
+    # cannot open doors.
+    spots = [("OpenKitchen", (-1.5, 1.5, -4.0)), ("OpenDining", (-1.5, 1.5, 1.0)), ("OpenHatch", (-10.0, 1.5, 8.4))]
+    return [zone(name, at, [{"type": "OpenDoorManually"}], size=(1, 1, 1)) for name, at in spots]
+
+
+def butler():
+    # The ghost butler stands in the hall with a rose in his hand; his taking the player's rose
+    # (GiveRose, EnableRose) comes with the set pieces.
+    model = {"id": "butler-model", "name": "Model",
+             **kid_model(GUEST_LOOK["skin"], "#2A2E3A", "#1C1F28", "#C8D0DC", "Guard")}
+    rose = box("Rose", (0.3, 0.95, 0.2), (0.1, 0.1, 0.1), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1])
+    return {"id": "butler", "name": "GhostButler", "tag": "Assistant",
+            "transform": {"position": [-1.0, 0, 4.0], "rotation": [0, 90, 0], "scale": [1.15, 1.15, 1.15]},
+            "components": [{"type": "Animation_Controller", "animatorController": "@butler-model"}],
+            "children": [model, rose]}
 
 
 def rose_bush():
@@ -105,6 +126,9 @@ def template():
          "transform": {"position": [0, 0, -7.5], "rotation": [0, 0, 0]}},
         {"id": "child-start", "name": "ChildStartPosition", "transform": {"position": [0, 0, 1]}},
         interior_on(),
+        *open_doors(),
+        *explore_pieces(),
+        butler(),
         *rose_bush(),
         *toy_chest(),
         *air_conditioner(),
