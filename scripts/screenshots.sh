@@ -23,6 +23,7 @@
 #   menu.png            the main menu over the house at night
 #   level-screen.png    the medium episode with level 7 the current one: open, current, locked
 #   storyboard.png      the storyboard's second page, on the way into level 1 the first time
+#   credits.png         the menu's Credits panel: every credited model, its creator and licence
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -99,4 +100,6 @@ fresh_menu_store --set LevelLocked=7
 menu 90 level-screen.png --input scripts/screenshots/menu-medium.txt
 fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/, menu.png, level-screen.png, storyboard.png in $shots"
+fresh_menu_store
+menu 150 credits.png --input scripts/screenshots/open-credits.txt
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/, menu.png, level-screen.png, storyboard.png, credits.png in $shots"

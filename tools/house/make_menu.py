@@ -295,9 +295,11 @@ def main_panel():
     # them the day-night slider of the menu's sky.
     settings = button("SettingsButton", stretch(), "设置",
                       [call("/MenuCanvas/SettingsPanel", "SettingsPanel", "Open")], size=26)
+    credits = button("CreditsButton", stretch(), "鸣谢",
+                     [call("/MenuCanvas/CreditsPanel", "CreditsPanel", "Open")], size=26)
     slots = [
         node("SettingsSlot", rt((1, 1), (1, 1), (-40, -36), (150, 56), (1, 1)), [], [settings]),
-        node("CreditsSlot", rt((1, 1), (1, 1), (-202, -36), (150, 56), (1, 1))),
+        node("CreditsSlot", rt((1, 1), (1, 1), (-202, -36), (150, 56), (1, 1)), [], [credits]),
         node("DayNightSlot", rt((1, 1), (1, 1), (-40, -116), (300, 56), (1, 1)), [], [day_night_slider()]),
     ]
     return node("MainPanel", stretch(), [], [*title, *column, *row, *slots], ident="main-panel")
@@ -467,6 +469,7 @@ def menu_scene():
         waiting_bg(),
         # Over everything: the settings panel, and the first-launch note on the game's content.
         {"name": "SettingsPanel", "template": "prefabs/ui/settings-panel.json"},
+        {"name": "CreditsPanel", "template": "prefabs/ui/credits-panel.json"},
         {"name": "ContentNote", "template": "prefabs/ui/content-note.json"},
     ], ident="menu")
     canvas["components"] = [CANVAS, menu]
