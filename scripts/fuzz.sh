@@ -71,7 +71,9 @@ for t in $targets; do
   mkdir -p "$crashes/$t" "$work/corpus-$t"
   args=(-max_total_time="$seconds" -seed="$seed" -timeout=25 -max_len=1048576 -artifact_prefix="$crashes/$t/")
   # libFuzzer writes what it learns into its first corpus folder; the driver only reads.
-  if "$bin" -help=1 2>&1 | grep -q libFuzzer; then
+  # (The help is read whole first: grep -q closing the pipe early would fail the test under pipefail.)
+  help=$("$bin" -help=1 2>&1 || true)
+  if [[ "$help" == *libFuzzer* ]]; then
     args+=(-rss_limit_mb=4096 -print_final_stats=1 "$work/corpus-$t")
   fi
   # shellcheck disable=SC2046
