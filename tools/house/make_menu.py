@@ -307,7 +307,7 @@ def main_panel():
 
 def level_button(n):
     """Level button n: its number, the padlock while locked, the gold ring while current."""
-    lock = node("LockedObj", stretch(), [image([0.04, 0.04, 0.07, 0.78], raycast=False)],
+    lock = node("LockedObj", stretch(), [image([0.06, 0.065, 0.09, 0.94], raycast=False)],
                 [padlock(scale=1.1)], ident=f"lock{n}")
     ring = frame("currentObj", GOLD, 6, ident=f"current{n}")
     face = node("Face", stretch(), [image(OPEN_LEVEL, raycast=False)])
