@@ -284,6 +284,7 @@
 // end settings
 
 // level pieces of the effects family
+#include "game/levels/EnableObjectWithDelay.h"
 #include "game/levels/RandomizeBoxes.h"
 #include "game/levels/RoomTrigger.h"
 // end level pieces of the effects family
@@ -584,6 +585,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     // end credits
 
     // level pieces of the effects family
+    registry.Add<EnableObjectWithDelay>("EnableObjectWithDelay");
     registry.Add<RandomizeBoxes>("RandomizeBoxes");
     registry.Add<RoomTrigger>("RoomTrigger");
     // end level pieces of the effects family

@@ -6,7 +6,8 @@
 //    "views": [{"name": "kitchen", "from": [x, y, z], "at": [x, y, z]},
 //              {"name": "enemy-walking", "frames": 300, "follow": "Neighbor", "offset": [0.6, 1.5, 2.6]}]}
 //
-// A view first runs `frames` more frames of the game (default 2), then looks from `from` at
+// A view first shows the objects of its "show" list (object paths), runs `frames` more frames of
+// the game (default 2), then looks from `from` at
 // `at`; or with `follow`, from `offset` in the named object's axes (ahead of it: +z) at the
 // object, `height` metres above its pivot (default 1).
 #include "engine/audio/AudioSystem.h"
@@ -116,6 +117,17 @@ int main(int argc, char** argv) {
         for (const nlohmann::json& view : doc.at("views")) {
             const std::string name = view.at("name").get<std::string>();
             if (!only.empty() && name != only) continue;
+            // Objects the view shows first (a set piece a level would reveal), by object path.
+            for (const nlohmann::json& shown : view.value("show", nlohmann::json::array())) {
+                engine::GameObject* object = engine.scene().FindByPath(shown.get<std::string>());
+                if (object == nullptr) {
+                    std::fprintf(stderr, "hushhouse-views: %s: no object at '%s'\n", name.c_str(),
+                                 shown.get<std::string>().c_str());
+                    ++failures;
+                    continue;
+                }
+                object->SetActive(true);
+            }
             run(view.value("frames", 2));
             engine::GameObject* cameraObject = engine.scene().FindWithTag("MainCamera");
             if (cameraObject == nullptr) {

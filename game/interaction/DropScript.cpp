@@ -1,6 +1,7 @@
 #include "game/interaction/DropScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
@@ -18,6 +19,7 @@ void DropScript::DropFalling() {
     if (engine::GameObject* falling = drop.Get()) falling->SetActive(true);
     dropCont = true;
     Invoke("DropState", 2.0f);
+    engine::Log::Info(Describe() + ": the drop falls");
 }
 
 void DropScript::DropState() { dropCont = false; }

@@ -21,6 +21,7 @@ void PlaceFoodBox::ThrowBox() {
     }
     engine::GameObject* thrown = scene().Instantiate(*box, transform().position(), transform().rotation());
     if (auto* body = thrown->GetComponent<engine::Rigidbody>()) body->AddForce(transform().forward() * 1000.0f);
+    engine::Log::Info(Describe() + ": food box thrown");
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@ class TypeBuilder;
 namespace game {
 
 // On the player's camera rig (tagged "PlayerCam"): ThrowBox copies the FoodBox template at the
-// rig's position and rotation and pushes it forward with a force of 1000 on its rigid body.
+// rig's position and rotation, pushes it forward with a force of 1000 on its rigid body and logs
+// the throw.
 class PlaceFoodBox final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<PlaceFoodBox>& type);

@@ -9,6 +9,8 @@
 #include "game/ui/hud/HintManager.h"
 #include "tests/game/LevelFixture.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
@@ -160,6 +162,30 @@ TEST_F(ThrowablesScene, TheDropFallsFourUnitsDownItsOwnAxisThenStops) {
     RunFor(1.5f);
     EXPECT_FALSE(script->dropCont);
     EXPECT_NEAR(drop->transform().position().y, 6.5f, 0.05f);
+}
+
+// Level 8's bottle (the shipped DyeBottle asset): shown by the dye spot, it tips over and its
+// clip's event lets the drop fall 0.3 s after the show.
+TEST_F(ThrowablesScene, TheDyeBottlesPourLetsTheDropFallThroughItsAnimationEvent) {
+    Eng().AddModule(std::make_unique<engine::AnimatorSystem>("content"));
+    GameObject* bottle = World().CreateGameObject("DyeInShower");
+    bottle->SetActive(false);
+    GameObject* drop = World().CreateGameObject("DyeDrop");
+    drop->SetActive(false);
+    auto* animator = bottle->AddComponent<engine::Animator>();
+    ASSERT_TRUE(animator->SetController("DyeBottle"));
+    bottle->AddComponent<game::DropScript>()->drop = drop;
+    Step();
+
+    bottle->SetActive(true);
+    RunFor(0.25f);
+    EXPECT_FALSE(drop->activeSelf());
+    RunFor(0.1f);
+    EXPECT_TRUE(drop->activeSelf());
+    EXPECT_EQ(log_.Count("(DropScript): the drop falls"), 1);
+    const float y = drop->transform().position().y;
+    RunFor(0.5f);
+    EXPECT_LT(drop->transform().position().y, y - 0.5f);
 }
 
 TEST_F(ThrowablesScene, TheLightSwitchShowsItsButtonNearbyAndTogglesLightsAndLever) {

@@ -67,27 +67,40 @@ def light(colour, intensity, reach, kind=None):
 
 
 # ----------------------------------------------------------------------------------------------
-# Flames: glowing teardrops round a flickering light, with their crackle.
+# Flames: glowing tongues round a flickering light, with their crackle.
 
-FLAME_CORE, FLAME_GLOW = "#FFC23A", [1.0, 0.55, 0.1, 1]
-FLAME_OUTER, FLAME_OUTER_GLOW = "#FF6A1A", [0.95, 0.3, 0.05, 1]
+FLAME_COLOURS = [  # base to tip: (colour, emissive)
+    ("#E8501A", [0.9, 0.25, 0.04, 1]),
+    ("#FF8A22", [1.0, 0.45, 0.08, 1]),
+    ("#FFD04A", [1.0, 0.75, 0.2, 1]),
+]
+
+
+def flame(prefix, x, z, tall, ident, lean):
+    """One tongue of fire: three narrow glowing blobs, stacked and narrowing to a tip, leaning a
+    little."""
+    parts = []
+    for j, (colour, glow) in enumerate(FLAME_COLOURS):
+        width = tall * (0.24 - 0.06 * j)
+        height = tall * (0.62 - 0.12 * j)
+        y = tall * (0.26 + 0.26 * j)
+        parts.append(model(f"{prefix}Part{j}", "Sphere", (x + lean * 0.01 * j * tall, y, z), (width, height, width),
+                           colour, glow, rotation=(0, 0, lean), ident=f"{ident}-{j}"))
+    return parts, [f"@{ident}-{j}" for j in range(len(FLAME_COLOURS))]
 
 
 def flames(name, centre, spread, height, ident, active=False, count=5, reach=7.0, intensity=2.2):
-    """A fire at CENTRE: COUNT flames over a disc of radius SPREAD, about HEIGHT tall, that shake
-    their scale, glow and light the room with a flickering orange light."""
+    """A fire at CENTRE: COUNT tongues of flame over a disc of radius SPREAD, about HEIGHT tall,
+    that shake their scale, glow and light the room with a flickering orange light."""
     parts, glowing = [], []
     for i in range(count):
         angle = i * 2.399  # golden angle: an even scatter
         r = spread * (0.25 + 0.75 * ((i * 0.618) % 1.0))
-        x, z = r * math.cos(angle), r * math.sin(angle)
         tall = height * (0.7 + 0.3 * ((i * 0.37) % 1.0))
-        outer = model(f"Flame{i}", "Sphere", (x, tall * 0.45, z), (tall * 0.42, tall, tall * 0.42),
-                      FLAME_OUTER, FLAME_OUTER_GLOW, ident=f"{ident}-flame{i}")
-        core = model(f"Core{i}", "Sphere", (x, tall * 0.32, z), (tall * 0.24, tall * 0.6, tall * 0.24),
-                     FLAME_CORE, FLAME_GLOW, ident=f"{ident}-core{i}")
-        parts += [outer, core]
-        glowing += [f"@{ident}-flame{i}", f"@{ident}-core{i}"]
+        lean = (((i * 0.53) % 1.0) - 0.5) * 16  # -8..8 degrees
+        tongue, lit = flame(f"Flame{i}", r * math.cos(angle), r * math.sin(angle), tall, f"{ident}-flame{i}", lean)
+        parts += tongue
+        glowing += lit
     dance = group("Flames", children=parts,
                   components=[{"type": "ShakeTween", "StartPos": [0.12, 0.22, 0.12], "time": 0.6,
                                "loopType": "Restart"}])

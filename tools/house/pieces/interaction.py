@@ -487,9 +487,14 @@ def level6():
     n = 6
     boxes = [("Box_Kitchen", (-6.0, 1.0, -8.5), (-6.0, 1.5, -7.6)), ("Box_TV", (7.5, 0.5, -6.5), (7.5, 1.5, -5.6)),
              ("Box_Dining", (-6.0, 0.9, 1.0), (-6.0, 1.5, -0.5)), ("Box_Closet", (-3.3, 1.2, 10.6), (-3.3, 1.5, 9.8))]
-    return [pickup(n, name.lower().replace("_", "-"), name, "FoodBox", at, tool_model("FoodBox"), zone_at=zone_at,
-                   size=(2.5, 3, 3), active=False, fields={"hintIndexAfterAction": 4})
-            for name, at, zone_at in boxes]
+    pickups = [pickup(n, name.lower().replace("_", "-"), name, "FoodBox", at, tool_model("FoodBox"), zone_at=zone_at,
+                      size=(2.5, 3, 3), active=False, fields={"hintIndexAfterAction": 4})
+               for name, at, zone_at in boxes]
+    # The box models start hidden too: the room checks (effect pieces) count a hidden model as a
+    # box no longer in the house, and the box placer shows the ones it puts out.
+    for box in pickups:
+        box["children"][0]["active"] = False
+    return pickups
 
 
 def level7():
@@ -718,9 +723,7 @@ def level16():
     close_hatch = zone("l16-close-hatch", "CloseEscapeHatch", (-9.0, 1.5, 7.0), "InteractableAsDoor",
                        {"mObject": DOOR_LEAF["D19"], "targetParticle": "@l16-fire-stage", "hintIndexAfterAction": 2},
                        log="EscapeHatchClosed")
-    fire = group("PlayroomFire", active=False, ident="l16-playroom-fire",
-                 children=[model(f"Flame{i}", "Sphere", (-7.5 + dx, 0.6 + dy, 7.5 + dz), (0.5, 0.9, 0.5), "#FF7A1A", "#FF5A00")
-                           for i, (dx, dy, dz) in enumerate([(0, 0, 0), (0.3, 0.2, 0.2), (-0.3, 0.1, -0.2)])])
+    fire = group("PlayroomFire", active=False, ident="l16-playroom-fire")  # the effect pieces add the blaze
     fire_placer = spot(n, "fire-placer", "FirePlacer", "MatchBox", (-7.5, 1.5, 6.6), log="FireStarted",
                        fields={"mObject": "@l16-playroom-fire", "mObjectTime": 0.5, "shouldStopEnemyEncounterCode": True,
                                "hintIndexAfterAction": 3})

@@ -1,0 +1,133 @@
+"""Effect and throwable pieces of single levels: level 6's food boxes placed at random, checked
+room by room and the tease box tossed at the hide stage; level 8's dye drop; level 16's blaze, the
+kid's lure into it and the fire of the trap (the kid burning, the flash, his last scream, the room
+ablaze).
+
+Parts of other families' objects are given under their ids and merged there: level 6's pick-ups
+"l6-box-*" (the interaction family), level 8's bottle "l8-dye-in-shower", level 16's
+"l16-playroom-fire" (the interaction family's fire spot shows it) and "l16-trap-sequence" (the
+enemy family's redirect, shown by the interaction family's playroom lock). The level-6 hide stage
+calls the enemy family's "l6-kid-comes".
+"""
+
+from .effects import flames
+
+# Level 6's four rooms in the placer's order; the pick-ups are the interaction pieces' "Box_*".
+L6_BOXES = ["l6-box-kitchen", "l6-box-tv", "l6-box-dining", "l6-box-closet"]
+HP1_ZONE = (9.2, 1.5, 5.8)  # the bedroom wardrobe's hiding zone
+
+
+def v3(p):
+    return [round(float(c), 3) for c in p]
+
+
+def group(name, position=(0, 0, 0), children=(), components=(), active=True, ident=None, tag=None):
+    obj = {"name": name, "transform": {"position": v3(position)}}
+    if ident:
+        obj["id"] = ident
+    if tag:
+        obj["tag"] = tag
+    if not active:
+        obj["active"] = False
+    if components:
+        obj["components"] = list(components)
+    if children:
+        obj["children"] = list(children)
+    return obj
+
+
+def trigger(size, center=(0, 0, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "size": v3(size), "center": v3(center)}
+
+
+def level6():
+    placer = group("BoxPlacer", components=[{"type": "RandomizeBoxes", "Boxes": [f"@{b}" for b in L6_BOXES]}])
+    models = [f"@{b}-item" for b in L6_BOXES]
+    # Each taken box shows its room's check half a second later.
+    picked = [{"id": box, "components": [{"type": "ToolCollection", "merge": True,
+                                          "targetParticle": f"@l6-boxcheck-{k}", "targetEnableTime": 0.5}]}
+              for k, box in enumerate(L6_BOXES)]
+    checks = [group(f"BoxCheck_{k}", ident=f"l6-boxcheck-{k}", active=False,
+                    components=[{"type": "CheckFoodBoxes", "index": k, "OtherBoxes": models, "Pos": "@l6-hide-stage"}])
+              for k in range(4)]
+    hide_zone = group("HideTutorialZone", HP1_ZONE, tag="HideTutorial", components=[trigger((2, 3, 2))])
+    kid_call = group("KidCall", HP1_ZONE, components=[
+        {"type": "HintUpdater", "shouldUpdateHint": False, "nextObj": "@l6-kid-comes"}, trigger((2, 3, 2))])
+    tease = group("Tease", components=[{"type": "ThrowFoodBox"}])
+    stage = group("HideStage", ident="l6-hide-stage", active=False, children=[hide_zone, kid_call, tease])
+    return [placer, *picked, *checks, stage]
+
+
+def level8():
+    # The purple drop under the shower head (the bottle sits at (10, 2.1, 0.5)), hidden until the
+    # bottle's pour; not the bottle's child, so it falls straight down while the bottle tips.
+    drop = {"id": "l8-dye-drop", "name": "DyeDrop", "active": False, "transform": {"position": [10.0, 1.92, 0.5]},
+            "children": [{"name": "Drop", "transform": {"scale": [0.07, 0.1, 0.07]},
+                          "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#8A2BD0",
+                                          "emissive": [0.45, 0.1, 0.7, 1]}]}]}
+    bottle = {"id": "l8-dye-in-shower", "components": [{"type": "DropScript", "drop": "@l8-dye-drop"}]}
+    return [drop, bottle]
+
+
+def flash_canvas():
+    """Level 16's white flash over the screen (FadeInOut) with a red border shown as it starts."""
+    def bar(name, anchor_min, anchor_max, size):
+        return {"name": name, "layer": "UI", "components": [
+            {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "anchoredPosition": [0, 0],
+             "sizeDelta": size},
+            {"type": "Image", "color": "#B01E10B0", "raycastTarget": False}]}
+    return {"id": "l16-flash-canvas", "name": "L16FlashCanvas", "layer": "UI",
+            "components": [{"type": "Canvas", "sortOrder": 5, "scaleMode": "ScaleWithScreenSize",
+                            "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
+            "children": [
+                {"id": "l16-flash", "name": "Flash", "layer": "UI", "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                     "sizeDelta": [0, 0]},
+                    {"type": "Image", "color": "#FFFFFF00", "raycastTarget": False}]},
+                {"id": "l16-flash-border", "name": "Border", "layer": "UI", "active": False, "components": [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+                     "sizeDelta": [0, 0]}],
+                 "children": [bar("Top", [0, 1], [1, 1], [0, 36]), bar("Bottom", [0, 0], [1, 0], [0, 36]),
+                              bar("Left", [0, 0], [0, 1], [36, 0]), bar("Right", [1, 0], [1, 1], [36, 0])]}]}
+
+
+def level16():
+    # The toy pile ablaze once the matches are used; 8 s later the lure shows and the kid runs to
+    # the blaze in fear.
+    blaze = {"id": "l16-playroom-fire", "children": [
+        flames("Blaze", (-7.5, 0, 7.5), 0.5, 1.4, "l16-blaze", active=True, count=10, reach=9.0, intensity=2.6)],
+        "components": [{"type": "EnableObjectWithDelay", "objectToEnable": "@l16-fire-lure", "objectEnableTime": 8}]}
+    kid_in_playroom = group("KidInPlayroom", (-0.5, 1.5, -0.5), components=[
+        {"type": "HintUpdaterByEnemy", "shouldUpdateHint": True, "nextObj": "@l16-lock-playroom"},
+        trigger((5, 3, 5))])
+    lure = {"id": "l16-fire-lure", "name": "FireLure", "template": "prefabs/waypoint.json", "active": False,
+            "transform": {"position": [-7.5, 0, 8.5], "rotation": [0, 180, 0]},
+            "components": [{"type": "WayPoint", "navAgentSpeed": 2, "animationToReachWaypoint": "Run",
+                            "animationToPlay": "Scared", "waitTime": 120},
+                           {"type": "BurningEffect"}],
+            "children": [kid_in_playroom]}
+    final = flames("FinalFlames", (-8.0, 0, 8.0), 2.4, 2.2, "l16-final-flames", count=22, reach=11.0, intensity=3.2)
+    scream = group("LastScream", (-7.0, 1.2, 7.0), ident="l16-last-scream", components=[
+        {"type": "AudioSource", "clip": "scream", "playOnAwake": False, "spatialBlend": 0.6, "maxDistance": 30}])
+    # The playroom locked: the shutters close and the kid catches fire, the screen flashes, his
+    # last scream, and the whole room goes up.
+    trap = {"id": "l16-trap-sequence", "components": [
+        {"type": "TurnFireOn"},
+        {"type": "FadeInOut", "flash": "@l16-flash", "Border": "@l16-flash-border", "startDelay": 1},
+        {"type": "EnableObjectWithDelay", "objectToEnable": "@l16-final-flames", "objectEnableTime": 2},
+        {"type": "PlayAudioWithDelay", "audioToPlay": "@l16-last-scream", "audioEnableTime": 1.5}],
+        "children": [flash_canvas()]}
+    return [blaze, lure, final, scream, trap]
+
+
+LEVELS = {6: level6, 8: level8, 16: level16}
+
+
+def level_scene_children(n):
+    return LEVELS[n]() if n in LEVELS else []
+
+
+def replaces_end(n):
+    # Level 16 is won by locking the kid in the burning playroom (the interaction family's lock,
+    # shown once this module's lure has brought him in).
+    return n == 16
