@@ -105,4 +105,4 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png and rooms/, menu.png, level-screen.png, storyboard.png, credits.png and effects/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png and effects/ in $shots"
