@@ -8,6 +8,7 @@
 #include "game/enemy/DistractWayPoint.h"
 #include "game/enemy/DogController.h"
 #include "game/enemy/HelpMe.h"
+#include "game/enemy/NPC_Controller.h"
 #include "game/enemy/PathFinder.h"
 #include "game/enemy/PlayMusicAndDistract.h"
 #include "game/enemy/RedirectDog.h"
@@ -34,26 +35,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using engine::GameObject;
 
 // The real gameplay scene started on a level as the menu's button does, run for its first frames.
-class LevelEnemyPieces : public testing::TestWithParam<int> {
+class GameplayScene : public testing::Test {
 protected:
-    void SetUp() override {
+    void Start(int episode, int level) {
         engine::GameStatics::ResetAll();
         engine::RuntimeOptions options;
         options.dataDirOption = data_.path();
         options.registerGameTypes = game::RegisterGameTypes;
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
         game::PreferenceManager::Bind(&runtime_->store());
-        game::Constant::CurrEP = 1;
-        game::Constant::CurrLevel = GetParam();
-        game::PreferenceManager::setCurrentLevel(GetParam());
+        game::Constant::CurrEP = episode;
+        game::Constant::CurrLevel = level;
+        if (episode == 1) game::PreferenceManager::setCurrentLevel(level);
         ASSERT_TRUE(runtime_->LoadScene("GamePlay"));
-        for (int i = 0; i < 3; ++i) runtime_->engine().Frame(1.0f / 60.0f);
+        Run(3);
         auto* spawner = World().FindObjectOfType<game::LevelSpawner>();
         ASSERT_NE(spawner, nullptr);
         level_ = spawner->currentLevelObject.Get();
@@ -64,13 +66,16 @@ protected:
         runtime_.reset();
         for (const auto& line : log_.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) runtime_->engine().Frame(1.0f / 60.0f);
+    }
     engine::Scene& World() { return runtime_->engine().scene(); }
     // The spawned level's object of that name, shown or not.
     GameObject* Piece(const std::string& name) {
         for (GameObject* object : World().FindAllByName(name, true))
             for (const GameObject* up = object; up; up = up->parent())
                 if (up == level_) return object;
-        ADD_FAILURE() << "level " << GetParam() << " has no " << name;
+        ADD_FAILURE() << level_->name() << " has no " << name;
         return nullptr;
     }
     template <class T>
@@ -90,6 +95,11 @@ protected:
     testing_support::TempDir data_{"enemy-pieces"};
     std::unique_ptr<engine::Runtime> runtime_;
     GameObject* level_ = nullptr;
+};
+
+class LevelEnemyPieces : public GameplayScene, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Start(1, GetParam()); }
 };
 
 TEST_P(LevelEnemyPieces, TheLevelPlacesTheEnemysSetPiecesAndTheirTriggers) {
@@ -192,6 +202,37 @@ TEST_P(LevelEnemyPieces, TheLevelPlacesTheEnemysSetPiecesAndTheirTriggers) {
     ASSERT_NE(finder->target.Get(), nullptr);
     EXPECT_EQ(finder->target.Get()->name(), "Neighbor");
     EXPECT_NE(gauge->GetComponent<game::WitchIndicatorManager>(), nullptr);
+}
+
+// The explore episode: the ghost guests loop their markers; tapping the ghost girl calls every
+// guest tagged "NPC" to where the player stands, and her locket drops 3 s later.
+TEST_F(GameplayScene, TheExploreGuestsWalkTheirLoopsAndTheGhostGirlCallsThemToThePlayer) {
+    Start(2, 1);
+    ASSERT_EQ(level_->name().rfind("Explore", 0), 0u) << level_->name();
+    // The objective popup keeps the level switched off while it types.
+    for (int i = 0; i < 60 * 20 && !log_.Contains("objective closed"); ++i) Run(1);
+    ASSERT_TRUE(log_.Contains("objective closed"));
+    const std::vector<GameObject*> guests = World().FindGameObjectsWithTag(game::Constant::TAG::NPC);
+    ASSERT_EQ(guests.size(), 3u);
+    GameObject* girl = World().FindWithTag(game::Constant::TAG::Penelope);
+    ASSERT_NE(girl, nullptr);
+    std::vector<glm::vec3> before;
+    for (GameObject* guest : guests) before.push_back(guest->transform().position());
+    Run(60 * 12);
+    for (std::size_t i = 0; i < guests.size(); ++i)
+        EXPECT_GT(glm::distance(guests[i]->transform().position(), before[i]), 1.0f) << guests[i]->name() << " walks";
+
+    GameObject* player = World().FindWithTag(game::Constant::TAG::PLAYER);
+    ASSERT_NE(player, nullptr);
+    GameObject* locket = girl->FindChild("Locket");
+    ASSERT_NE(locket, nullptr);
+    girl->GetComponent<game::NPC_Controller>()->OnMouseDown();
+    Run(60 * 3 + 10);
+    EXPECT_TRUE(locket->activeSelf());
+    EXPECT_EQ(locket->parent(), nullptr) << "dropped where she stood";
+    Run(60 * 15);
+    for (GameObject* guest : guests)
+        EXPECT_LT(glm::distance(guest->transform().position(), player->transform().position()), 2.0f) << guest->name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelEnemyPieces, testing::Values(2, 6, 8, 9, 10, 12, 13, 15, 16),
