@@ -1,11 +1,13 @@
 """Effect and throwable pieces of single levels: level 6's food boxes placed at random, checked
-room by room and the tease box tossed at the hide stage; level 8's dye drop; level 16's blaze, the
+room by room and the tease box tossed at the hide stage; level 8's dye drop; level 9's snore and
+the cloth over the photo; level 11's fan winding up; level 13's shaking rack; level 16's blaze, the
 kid's lure into it and the fire of the trap (the kid burning, the flash, his last scream, the room
 ablaze).
 
 Parts of other families' objects are given under their ids and merged there: level 6's pick-ups
 "l6-box-*" (the interaction family), level 8's bottle "l8-dye-in-shower", level 16's
-"l16-playroom-fire" (the interaction family's fire spot shows it) and "l16-trap-sequence" (the
+"l16-playroom-fire" (the interaction family's fire spot shows it), level 9's snore "l9-snore" and
+level 13's "l13-weapons-attack" (the enemy family's), and "l16-trap-sequence" (the
 enemy family's redirect, shown by the interaction family's playroom lock). The level-6 hide stage
 calls the enemy family's "l6-kid-comes".
 """
@@ -69,6 +71,31 @@ def level8():
     return [drop, bottle]
 
 
+def level9():
+    # The kid asleep: his snore (the enemy family's "l9-snore") starts 2.5 s after the level shows.
+    snore = group("SnoreStart", components=[{"type": "SnoringSound", "snoring": "@l9-snore", "time": 2.5}])
+    quiet = {"id": "l9-snore", "active": False}
+    # A cloth over the victim's photo on the basement wall: tap the frame to pull it off.
+    cloth = group("PhotoCloth", (-1.62, -1.5, 0.0), components=[
+        {"type": "VisibleBG", "BG": "@l9-photo-cloth"},
+        {"type": "BoxCollider", "size": [0.08, 1.0, 1.3]}],
+        children=[{"id": "l9-photo-cloth", "name": "Cloth", "transform": {"position": [-0.05, 0.0, 0.0],
+                                                                          "scale": [0.03, 0.95, 1.2]},
+                   "components": [{"type": "MeshRenderer", "color": "#5A1A1E"}]}])
+    return [snore, quiet, cloth]
+
+
+def level11():
+    # The dining fan (the furniture's "Fans") slowly whirls faster.
+    return [group("FanSpin", components=[{"type": "windMillFanControl", "speed": 0.05}])]
+
+
+def level13():
+    # The weapon rack shakes as the weapons tear loose (the enemy family's "l13-weapons-attack").
+    return [{"id": "l13-weapons-attack", "components": [
+        {"type": "ShakeTween", "StartPos": [0.06, 0.06, 0.06], "time": 1.2, "loopType": "None"}]}]
+
+
 def flash_canvas():
     """Level 16's white flash over the screen (FadeInOut) with a red border shown as it starts."""
     def bar(name, anchor_min, anchor_max, size):
@@ -120,7 +147,7 @@ def level16():
     return [blaze, lure, final, scream, trap]
 
 
-LEVELS = {6: level6, 8: level8, 16: level16}
+LEVELS = {6: level6, 8: level8, 9: level9, 11: level11, 13: level13, 16: level16}
 
 
 def level_scene_children(n):
