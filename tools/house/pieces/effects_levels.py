@@ -1,13 +1,14 @@
 """Effect and throwable pieces of single levels: level 6's food boxes placed at random, checked
 room by room and the tease box tossed at the hide stage; level 8's dye drop; level 9's snore and
-the cloth over the photo; level 11's fan winding up; level 13's shaking rack; level 16's blaze, the
-kid's lure into it and the fire of the trap (the kid burning, the flash, his last scream, the room
-ablaze).
+the cloth over the photo; level 11's fan winding up; level 12's coloured pool; level 13's shaking
+rack; level 15's barking dog; level 16's blaze, the kid's lure into it and the fire of the trap
+(the kid burning, the flash, his last scream, the room ablaze).
 
 Parts of other families' objects are given under their ids and merged there: level 6's pick-ups
 "l6-box-*" (the interaction family), level 8's bottle "l8-dye-in-shower", level 16's
 "l16-playroom-fire" (the interaction family's fire spot shows it), level 9's snore "l9-snore" and
-level 13's "l13-weapons-attack" (the enemy family's), and "l16-trap-sequence" (the
+level 12's "l12-pool-color" and "l12-changed-water", level 13's "l13-weapons-attack", level
+15's "l15-dog" (the enemy family's), and "l16-trap-sequence" (the
 enemy family's redirect, shown by the interaction family's playroom lock). The level-6 hide stage
 calls the enemy family's "l6-kid-comes".
 """
@@ -90,6 +91,34 @@ def level11():
     return [group("FanSpin", components=[{"type": "windMillFanControl", "speed": 0.05}])]
 
 
+def level12():
+    # The soap colours the pool 2 s after the pool stage shows (the interaction family's
+    # "l12-pool-color"): the clear water goes and the enemy family's water volume "l12-changed-water"
+    # shows with the coloured surface and his "恶心！" when he swims into it.
+    colour = {"id": "l12-pool-color", "components": [
+        {"type": "ChangePoolColor", "Water": "/House/Pool/PoolWater", "ChangedWater": "@l12-changed-water"}]}
+    yuck = {"id": "l12-yuck", "name": "Yuck", "transform": {"position": [0, 0.9, 0]},
+            "components": [{"type": "AudioSource", "clip": "kid_voice", "playOnAwake": False, "spatialBlend": 1.0,
+                            "maxDistance": 30}]}
+    surface = {"name": "ColouredSurface", "transform": {"position": [0, 0.58, 0], "scale": [9, 0.06, 8]},
+               "components": [{"type": "MeshRenderer", "color": "#C25FC8", "emissive": [0.25, 0.05, 0.28, 1]}]}
+    water = {"id": "l12-changed-water", "active": False,
+             "components": [{"type": "SoundOnTrigger", "welldoneSound": "@l12-yuck"}],
+             "children": [surface, yuck]}
+    return [colour, water]
+
+
+def level15():
+    # Bumping the guard dog (the enemy family's "l15-dog") twice sends the kid running to WP_Bark,
+    # whose collider the second bump switches on so that his patrol resumes there.
+    bark_point = {"id": "l15-wp-bark", "name": "WP_Bark", "template": "prefabs/waypoint.json",
+                  "transform": {"position": [-7.0, 0, 7.0], "rotation": [0, 270, 0]},
+                  "components": [{"type": "WayPoint", "navAgentSpeed": 2, "animationToReachWaypoint": "Run",
+                                  "animationToPlay": "Scared", "waitTime": 4}]}
+    dog = {"id": "l15-dog", "components": [{"type": "PlayAudio", "audioSource": "@l15-dog", "pos": "@l15-wp-bark"}]}
+    return [bark_point, dog]
+
+
 def level13():
     # The weapon rack shakes as the weapons tear loose (the enemy family's "l13-weapons-attack").
     return [{"id": "l13-weapons-attack", "components": [
@@ -147,7 +176,7 @@ def level16():
     return [blaze, lure, final, scream, trap]
 
 
-LEVELS = {6: level6, 8: level8, 9: level9, 11: level11, 13: level13, 16: level16}
+LEVELS = {6: level6, 8: level8, 9: level9, 11: level11, 12: level12, 13: level13, 15: level15, 16: level16}
 
 
 def level_scene_children(n):
