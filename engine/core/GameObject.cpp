@@ -13,6 +13,12 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    scene_->MarkTagsChanged();
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;

@@ -427,16 +427,33 @@ bool Scene::Searchable(const GameObject& object) const {
     return true;
 }
 
+const std::vector<GameObject*>& Scene::TaggedObjects(std::string_view tag) const {
+    auto it = tagLists_.find(std::string(tag));
+    if (it == tagLists_.end()) {
+        if (tagLists_.size() > 256) tagLists_.clear();  // a guard against endless distinct tags
+        it = tagLists_.emplace(std::string(tag), TagList{}).first;
+    }
+    TagList& list = it->second;
+    if (list.structure != structureVersion_ || list.tags != tagVersion_) {
+        list.objects.clear();
+        for (GameObject* o : objects_)
+            if (o->tag_ == tag) list.objects.push_back(o);
+        list.structure = structureVersion_;
+        list.tags = tagVersion_;
+    }
+    return list.objects;
+}
+
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (GameObject* o : objects_)
-        if (o->tag_ == tag && Searchable(*o)) return o;
+    for (GameObject* o : TaggedObjects(tag))
+        if (Searchable(*o)) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> result;
-    for (GameObject* o : objects_)
-        if (o->tag_ == tag && Searchable(*o)) result.push_back(o);
+    for (GameObject* o : TaggedObjects(tag))
+        if (Searchable(*o)) result.push_back(o);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -120,6 +121,7 @@ public:
     void OnEnabledChanged(Component& component);
     void MarkDispatchDirty() { dispatchDirty_ = true; }
     void MarkLivenessChanged() { ++livenessVersion_; }
+    void MarkTagsChanged() { ++tagVersion_; }
     void MarkStructureChanged() {
         dispatchDirty_ = true;
         ++structureVersion_;
@@ -159,6 +161,16 @@ private:
     uint64_t nextOrder_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t livenessVersion_ = 1;
+    uint64_t tagVersion_ = 1;
+    // Live objects by tag (active or not, creation order), kept while no object comes, goes or
+    // changes its tag; searches filter them for being searchable.
+    struct TagList {
+        uint64_t structure = 0;
+        uint64_t tags = 0;
+        std::vector<GameObject*> objects;
+    };
+    mutable std::unordered_map<std::string, TagList> tagLists_;
+    [[nodiscard]] const std::vector<GameObject*>& TaggedObjects(std::string_view tag) const;
 
     struct TypedListBase {
         virtual ~TypedListBase() = default;

@@ -107,7 +107,13 @@ glm::quat Transform::rotation() const {
     return worldRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    if (stale_ & kStaleEuler) {
+        worldEuler_ = math::QuatToEuler(rotation());
+        stale_ &= ~kStaleEuler;
+    }
+    return worldEuler_;
+}
 
 glm::vec3 Transform::lossyScale() const {
     if (stale_ & kStaleScale) {

@@ -84,7 +84,8 @@ private:
         kStaleRotation = 8,
         kStaleScale = 16,
         kStaleVersion = 32,
-        kStaleAll = 63,
+        kStaleEuler = 64,
+        kStaleAll = 127,
     };
     [[nodiscard]] const Transform* Parent() const;
     [[nodiscard]] const glm::mat4& World() const;
@@ -99,6 +100,7 @@ private:
     uint64_t stamp_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldEuler_{0.0f};
     mutable glm::vec3 worldScale_{1.0f};
     mutable uint64_t worldVersion_ = 0;
     mutable glm::mat4 world_{1.0f};

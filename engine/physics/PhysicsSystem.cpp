@@ -96,7 +96,14 @@ Component* PhysicsSystem::BodyOwnerOf(const GameObject& object) {
 bool PhysicsSystem::IsCurrent(const BodyEntry& entry) const {
     const GameObject* object = entry.object.Get();
     const Component* owner = entry.owner.Get();
-    return object && owner && !object->isDetached() && object->activeInHierarchy() && BodyOwnerOf(*object) == owner;
+    if (!object || !owner || object->isDetached() || !object->activeInHierarchy()) return false;
+    // Which component makes the body changes only with the object's components.
+    const std::uint64_t structure = object->scene().StructureVersion();
+    if (entry.ownerStructure != structure) {
+        entry.ownerIsCurrent = BodyOwnerOf(*object) == owner;
+        entry.ownerStructure = structure;
+    }
+    return entry.ownerIsCurrent;
 }
 
 PhysicsSystem::BodyEntry* PhysicsSystem::FindBodyEntry(const GameObject& object) {

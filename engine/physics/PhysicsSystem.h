@@ -124,6 +124,9 @@ private:
         // The carrier is looked up again only when bodies or the scene's structure changed.
         std::uint64_t carrierGeneration = 0;
         std::uint64_t carrierStructure = 0;
+        // Whether the owner still makes the body, as of the scene structure it was checked at.
+        mutable std::uint64_t ownerStructure = 0;
+        mutable bool ownerIsCurrent = false;
     };
 
     struct ColliderEntry {

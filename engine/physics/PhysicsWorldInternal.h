@@ -150,7 +150,7 @@ struct PhysicsWorld::Impl {
     using WorldCollider = physics_internal::WorldCollider;
     using WorldBody = physics_internal::WorldBody;
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dynamicsDispatcher{&configuration};
     btDbvtBroadphase dynamicsBroadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -173,6 +173,14 @@ struct PhysicsWorld::Impl {
 
     Impl();
     ~Impl();
+    // Bullet's default pools hold 4096 contact manifolds and pair algorithms, 4 MB touched at
+    // start-up; a house needs far fewer at once, and beyond the pools Bullet takes the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
 
     WorldCollider* FindCollider(ColliderId id, const char* operation) const;
     WorldBody* FindBody(BodyId id, const char* operation) const;
