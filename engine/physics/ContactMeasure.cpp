@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace engine {
 
@@ -71,30 +72,43 @@ float ContactMeasure::BulletGap(btCollisionWorld& world, const btCollisionObject
     return callback.gap;
 }
 
-ContactMeasure::Entry* ContactMeasure::Cached(const Side& a, const Side& b, Kind kind) {
-    const auto it = entries_.find(PairKey(a.id, b.id));
-    if (it == entries_.end()) return nullptr;
-    Entry& entry = it->second;
-    ++measured_;
-    if (entry.kind != kind || entry.placementA != a.placement || entry.placementB != b.placement) return nullptr;
-    entry.step = step_;
-    return &entry;
+const ContactMeasure::Entry* ContactMeasure::Cached(std::uint64_t key, const Side& a, const Side& b, Kind kind) {
+    const Entry* entry = nullptr;
+    const std::size_t slot = current_.size();
+    if (slot < previous_.size() && previous_[slot].key == key) {
+        entry = &previous_[slot];
+    } else {
+        if (!previousSorted_) {
+            previousByKey_.resize(previous_.size());
+            std::iota(previousByKey_.begin(), previousByKey_.end(), 0u);
+            std::sort(previousByKey_.begin(), previousByKey_.end(),
+                      [this](std::uint32_t x, std::uint32_t y) { return previous_[x].key < previous_[y].key; });
+            previousSorted_ = true;
+        }
+        const auto it = std::lower_bound(previousByKey_.begin(), previousByKey_.end(), key,
+                                         [this](std::uint32_t index, std::uint64_t k) { return previous_[index].key < k; });
+        if (it != previousByKey_.end() && previous_[*it].key == key) entry = &previous_[*it];
+    }
+    if (!entry || entry->kind != kind || entry->placementA != a.placement || entry->placementB != b.placement) {
+        return nullptr;
+    }
+    current_.push_back(*entry);
+    return &current_.back();
 }
 
-ContactMeasure::Entry& ContactMeasure::Store(const Side& a, const Side& b, Kind kind) {
-    const auto [it, inserted] = entries_.try_emplace(PairKey(a.id, b.id));
-    if (inserted) ++measured_;
-    Entry& entry = it->second;
+ContactMeasure::Entry& ContactMeasure::Store(std::uint64_t key, const Side& a, const Side& b, Kind kind) {
+    Entry& entry = current_.emplace_back();
+    entry.key = key;
     entry.placementA = a.placement;
     entry.placementB = b.placement;
     entry.kind = kind;
-    entry.step = step_;
     return entry;
 }
 
 bool ContactMeasure::Overlaps(btCollisionWorld& world, const Side& a, const Side& b) {
-    if (const Entry* cached = Cached(a, b, Kind::Trigger)) return cached->overlaps;
-    Entry& entry = Store(a, b, Kind::Trigger);
+    const std::uint64_t key = PairKey(a.id, b.id);
+    if (const Entry* cached = Cached(key, a, b, Kind::Trigger)) return cached->overlaps;
+    Entry& entry = Store(key, a, b, Kind::Trigger);
     // A centre inside the other solid settles deep overlaps without the solver.
     entry.overlaps = a.geometry->Contains(b.geometry->Centre()) || b.geometry->Contains(a.geometry->Centre());
     if (!entry.overlaps && SeparationBound(*a.geometry, *b.geometry) <= kProofMargin) {
@@ -105,8 +119,9 @@ bool ContactMeasure::Overlaps(btCollisionWorld& world, const Side& a, const Side
 }
 
 float ContactMeasure::SolidGap(btCollisionWorld& world, const Side& a, const Side& b) {
-    if (const Entry* cached = Cached(a, b, Kind::Solid)) return cached->gap;
-    Entry& entry = Store(a, b, Kind::Solid);
+    const std::uint64_t key = PairKey(a.id, b.id);
+    if (const Entry* cached = Cached(key, a, b, Kind::Solid)) return cached->gap;
+    Entry& entry = Store(key, a, b, Kind::Solid);
     constexpr float keep = ContactTracker::kTouchKeepDistance;
     entry.gap = std::numeric_limits<float>::infinity();
     if (SeparationBound(*a.geometry, *b.geometry) <= keep + kProofMargin) {
@@ -118,12 +133,9 @@ float ContactMeasure::SolidGap(btCollisionWorld& world, const Side& a, const Sid
 }
 
 void ContactMeasure::EndStep() {
-    // Pairs that went stay until there are as many of them as live pairs.
-    if (entries_.size() > 2 * measured_ + 64) {
-        std::erase_if(entries_, [this](const auto& item) { return item.second.step != step_; });
-    }
-    measured_ = 0;
-    ++step_;
+    previous_.swap(current_);
+    current_.clear();
+    previousSorted_ = false;
     fullTestsLastStep_ = fullTests_;
     fullTests_ = 0;
 }

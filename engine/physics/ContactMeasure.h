@@ -3,7 +3,6 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,19 +55,23 @@ public:
 private:
     enum class Kind : std::uint8_t { Trigger, Solid };
     struct Entry {
+        std::uint64_t key = 0;  // the two collider ids, in pair order
         std::uint64_t placementA = 0;
         std::uint64_t placementB = 0;
-        std::uint64_t step = 0;
         Kind kind = Kind::Trigger;
         bool overlaps = false;
         float gap = 0.0f;
     };
-    Entry* Cached(const Side& a, const Side& b, Kind kind);
-    Entry& Store(const Side& a, const Side& b, Kind kind);
+    // Last step's result of the pair, when it still holds.
+    const Entry* Cached(std::uint64_t key, const Side& a, const Side& b, Kind kind);
+    Entry& Store(std::uint64_t key, const Side& a, const Side& b, Kind kind);
 
-    std::unordered_map<std::uint64_t, Entry> entries_;  // by the two collider ids, in pair order
-    std::uint64_t step_ = 1;
-    std::size_t measured_ = 0;  // pairs looked up this step
+    // The pairs in the order measured: the world's pair list changes little from step to step,
+    // so last step's entry is usually at the same place; otherwise it is searched by key.
+    std::vector<Entry> previous_;
+    std::vector<Entry> current_;
+    std::vector<std::uint32_t> previousByKey_;  // indices into previous_, sorted by key when used
+    bool previousSorted_ = false;
     int fullTests_ = 0;
     int fullTestsLastStep_ = 0;
 };

@@ -41,6 +41,14 @@ void ContactTracker::FinishStep(std::vector<Pair> triggerOverlaps,
     events = std::move(pending_);
     pending_.clear();
 
+    // The world lists its pairs in much the same order every step: the same list as last step
+    // (with nothing forgotten since) begins and ends nothing.
+    if (lastInputHolds_ && triggerOverlaps == lastTriggerInput_) {
+        FinishSolids(solidGaps, events);
+        return;
+    }
+    lastTriggerInput_ = triggerOverlaps;
+    lastInputHolds_ = true;
     std::sort(triggerOverlaps.begin(), triggerOverlaps.end());
     triggerOverlaps.erase(std::unique(triggerOverlaps.begin(), triggerOverlaps.end()), triggerOverlaps.end());
     // Both lists sorted: one walk finds what began and what ended.
@@ -59,7 +67,11 @@ void ContactTracker::FinishStep(std::vector<Pair> triggerOverlaps,
         }
     }
     triggers_ = std::move(triggerOverlaps);
+    FinishSolids(solidGaps, events);
+}
 
+void ContactTracker::FinishSolids(const std::vector<std::pair<Pair, float>>& solidGaps,
+                                  std::vector<ContactEvent>& events) {
     if (solidGaps.empty() && solids_.empty()) {
         std::sort(events.begin(), events.end());
         return;
@@ -91,6 +103,7 @@ void ContactTracker::FinishStep(std::vector<Pair> triggerOverlaps,
 }
 
 void ContactTracker::Forget(ColliderId collider) {
+    lastInputHolds_ = false;
     auto involves = [collider](const Pair& pair) { return pair.first == collider || pair.second == collider; };
     std::erase_if(triggers_, involves);
     std::erase_if(solids_, [&](const auto& entry) { return involves(entry.first); });

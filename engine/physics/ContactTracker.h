@@ -55,7 +55,12 @@ private:
         bool byMove = false;
     };
 
+    // The solid half of FinishStep: this step's solid contacts, then every event sorted.
+    void FinishSolids(const std::vector<std::pair<Pair, float>>& solidGaps, std::vector<ContactEvent>& events);
+
     std::vector<Pair> triggers_;  // sorted
+    std::vector<Pair> lastTriggerInput_;  // the overlaps FinishStep was last given, as given
+    bool lastInputHolds_ = false;         // false once Forget changed what they gave
     std::map<Pair, SolidState> solids_;
     std::vector<ContactEvent> pending_;
 };
