@@ -289,6 +289,75 @@
 #include "game/levels/RoomTrigger.h"
 // end level pieces of the effects family
 
+// cinematics and level scripts
+#include "game/levels/cinematics/BirdsEggCinematic.h"
+#include "game/levels/cinematics/ChoclateAnim.h"
+#include "game/levels/cinematics/Cinematic.h"
+#include "game/levels/cinematics/CinematicSounds.h"
+#include "game/levels/cinematics/CutOutSoundLevel6.h"
+#include "game/levels/cinematics/DisableAfterTime.h"
+#include "game/levels/cinematics/EnableCinematic.h"
+#include "game/levels/cinematics/EnableRedControls.h"
+#include "game/levels/cinematics/EndCutScene.h"
+#include "game/levels/cinematics/FirstCutOut.h"
+#include "game/levels/cinematics/HorseRidingStartCinematic.h"
+#include "game/levels/cinematics/Level6Cutout.h"
+#include "game/levels/cinematics/LookTowardsMomCin.h"
+#include "game/levels/cinematics/ScientistCinematic.h"
+#include "game/levels/cinematics/StartCinematic.h"
+#include "game/levels/cinematics/StartCinematicTime.h"
+#include "game/levels/cinematics/startFruitCinematic.h"
+#include "game/levels/cinematics/Starttubewell.h"
+#include "game/levels/cinematics/TractorLevelEndCinematic.h"
+#include "game/levels/ACBreak.h"
+#include "game/levels/ActionOnVisible.h"
+#include "game/levels/ActivatingDemo.h"
+#include "game/levels/BasketWithWater.h"
+#include "game/levels/BlanketTrigger.h"
+#include "game/levels/Check.h"
+#include "game/levels/ChilliBowl.h"
+#include "game/levels/CueBallAnimSound.h"
+#include "game/levels/DisableCloset.h"
+#include "game/levels/DisableDoorMat.h"
+#include "game/levels/DisableFreezer.h"
+#include "game/levels/DisableMyReplica.h"
+#include "game/levels/DisableObject.h"
+#include "game/levels/DisablePicture.h"
+#include "game/levels/DisableShower.h"
+#include "game/levels/DisableSray.h"
+#include "game/levels/DisableWindow.h"
+#include "game/levels/DonutCollection.h"
+#include "game/levels/DropSummonCharm.h"
+#include "game/levels/EnableObject.h"
+#include "game/levels/EnableRose.h"
+#include "game/levels/FlyingObject.h"
+#include "game/levels/FlyingObjectsHandler.h"
+#include "game/levels/Fruits.h"
+#include "game/levels/GiveRose.h"
+#include "game/levels/HideSpecificObject.h"
+#include "game/levels/Level1PlayAnimOnvisible.h"
+#include "game/levels/Level2PlayerActivate.h"
+#include "game/levels/MagicObjectScript.h"
+#include "game/levels/MoveChest.h"
+#include "game/levels/ObjectsEnable.h"
+#include "game/levels/OnMouseTrap.h"
+#include "game/levels/OnThroneTrap.h"
+#include "game/levels/OnVisibleApple.h"
+#include "game/levels/PlayAnimOnVisible.h"
+#include "game/levels/PositionSetter.h"
+#include "game/levels/PourCup.h"
+#include "game/levels/RootMotionOn.h"
+#include "game/levels/RopeCut.h"
+#include "game/levels/SetActive.h"
+#include "game/levels/SprayPaint.h"
+#include "game/levels/StealWallet.h"
+#include "game/levels/StopTime.h"
+#include "game/levels/TimeStop.h"
+#include "game/levels/TriggerForLogEvent.h"
+#include "game/levels/WashClothes.h"
+#include "game/player/RoomCameraSelectors.h"
+// end cinematics and level scripts
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -589,6 +658,76 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<RandomizeBoxes>("RandomizeBoxes");
     registry.Add<RoomTrigger>("RoomTrigger");
     // end level pieces of the effects family
+
+    // cinematics and level scripts (bases first: Cinematic, ActionOnVisible; Rotate, Interactable and
+    // EnemyInteraction are registered above)
+    registry.Add<Cinematic>("Cinematic");
+    registry.Add<HorseRidingStartCinematic>("HorseRidingStartCinematic");
+    registry.Add<startFruitCinematic>("startFruitCinematic");
+    registry.Add<TractorLevelEndCinematic>("TractorLevelEndCinematic");
+    registry.Add<EndCutScene>("EndCutScene");
+    registry.Add<StartCinematic>("StartCinematic");
+    registry.Add<StartCinematicTime>("StartCinematicTime");
+    registry.Add<ScientistCinematic>("ScientistCinematic");
+    registry.Add<FirstCutOut>("FirstCutOut");
+    registry.Add<Level6Cutout>("Level6Cutout");
+    registry.Add<EnableRedControls>("EnableRedControls");
+    registry.Add<ChoclateAnim>("ChoclateAnim");
+    registry.Add<Starttubewell>("Starttubewell");
+    registry.Add<DisableAfterTime>("DisableAfterTime");
+    registry.Add<EnableCinematic>("EnableCinematic");
+    registry.Add<BirdsEggCinematic>("BirdsEggCinematic");
+    registry.Add<CutOutSoundLevel6>("CutOutSoundLevel6");
+    registry.Add<CinematicSounds>("CinematicSounds");
+    registry.Add<LookTowardsMomCin>("LookTowardsMomCin");
+    registry.Add<TriggerForLogEvent>("TriggerForLogEvent");
+    registry.Add<DisableShower>("DisableShower");
+    registry.Add<ObjectsEnable>("ObjectsEnable");
+    registry.Add<RootMotionOn>("RootMotionOn");
+    registry.Add<DisableMyReplica>("DisableMyReplica");
+    registry.Add<BlanketTrigger>("BlanketTrigger");
+    registry.Add<DropSummonCharm>("DropSummonCharm");
+    registry.Add<Level2PlayerActivate>("Level2PlayerActivate");
+    registry.Add<WashClothes>("WashClothes");
+    registry.Add<Check>("Check");
+    registry.Add<DisableWindow>("DisableWindow");
+    registry.Add<DisableCloset>("DisableCloset");
+    registry.Add<DisableDoorMat>("DisableDoorMat");
+    registry.Add<DisablePicture>("DisablePicture");
+    registry.Add<DisableFreezer>("DisableFreezer");
+    registry.Add<DisableObject>("DisableObject");
+    registry.Add<HideSpecificObject>("HideSpecificObject");
+    registry.Add<SetActive>("SetActive");
+    registry.Add<EnableObject>("EnableObject");
+    registry.Add<DisableSray>("DisableSray");
+    registry.Add<ActivatingDemo>("ActivatingDemo");
+    registry.Add<StopTime>("StopTime");
+    registry.Add<TimeStop>("TimeStop");
+    registry.Add<MoveChest>("MoveChest");
+    registry.Add<GiveRose>("GiveRose");
+    registry.Add<EnableRose>("EnableRose");
+    registry.Add<PourCup>("PourCup");
+    registry.Add<ACBreak>("ACBreak");
+    registry.Add<ActionOnVisible>("ActionOnVisible");
+    registry.Add<PlayAnimOnVisible>("PlayAnimOnVisible");
+    registry.Add<Level1PlayAnimOnvisible>("Level1PlayAnimOnvisible");
+    registry.Add<OnVisibleApple>("OnVisibleApple");
+    registry.Add<ChilliBowl>("ChilliBowl");
+    registry.Add<BasketWithWater>("BasketWithWater");
+    registry.Add<OnMouseTrap>("OnMouseTrap");
+    registry.Add<OnThroneTrap>("OnThroneTrap");
+    registry.Add<FlyingObject>("FlyingObject");
+    registry.Add<FlyingObjectsHandler>("FlyingObjectsHandler");
+    registry.Add<Fruits>("Fruits");
+    registry.Add<DonutCollection>("DonutCollection");
+    registry.Add<CueBallAnimSound>("CueBallAnimSound");
+    registry.Add<PositionSetter>("PositionSetter");
+    registry.Add<RopeCut>("RopeCut");
+    registry.Add<MagicObjectScript>("MagicObjectScript");
+    registry.Add<SprayPaint>("SprayPaint");
+    registry.Add<StealWallet>("StealWallet");
+    registry.Add<RoomCameraSelectors>("RoomCameraSelectors");
+    // end cinematics and level scripts
 }
 
 }  // namespace game

@@ -8,10 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Constant.h"
 #include "game/interaction/ViewTurn.h"
-
-#include <nlohmann/json.hpp>
-
-#include <functional>
+#include "game/levels/FlyingObjectsHandler.h"
 
 namespace game {
 
@@ -23,30 +20,6 @@ constexpr float kDistractDelay = 2.0f;
 constexpr float kPullForce = -500.0f;
 constexpr float kPullRadius = 10.0f;
 constexpr const char* kFloatingTargetName = "targetForFloatingObjects";
-constexpr const char* kHandlerType = "FlyingObjectsHandler";
-
-// Resolves an object path at once (the handler's target field is written like a scene reference).
-class ResolveNow final : public engine::FieldLoadContext {
-public:
-    explicit ResolveNow(engine::Scene& scene) : scene_(scene) {}
-    void DeferReference(const std::string& text, std::function<std::string(engine::GameObject*)> assign) override {
-        engine::GameObject* target = scene_.FindByPath(text);
-        error = target ? assign(target) : "no object at '" + text + "'";
-    }
-    std::string error;
-
-private:
-    engine::Scene& scene_;
-};
-
-engine::Component* FindLive(const engine::GameObject& object, const engine::TypeInfo& type) {
-    if (!object.activeInHierarchy()) return nullptr;
-    if (engine::Component* found = object.GetComponent(type)) return found;
-    for (const engine::GameObject* child : object.children())
-        if (engine::Component* found = FindLive(*child, type)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 void BaseballBatToolPlacer::Reflect(engine::TypeBuilder<BaseballBatToolPlacer>& type) {
@@ -88,25 +61,13 @@ void BaseballBatToolPlacer::ThrowBaseballBat() {
 }
 
 void BaseballBatToolPlacer::DistractAllFloatingObjects() {
-    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(kHandlerType);
-    engine::Component* handler = nullptr;
-    if (type) {
-        for (const engine::GameObject* root : scene().Roots())
-            if ((handler = FindLive(*root, *type))) break;
-    }
+    auto* handler = scene().FindObjectOfType<FlyingObjectsHandler>();
     if (!handler) {
         engine::Log::Warning(Describe() + ": no live FlyingObjectsHandler to send at the bat");
         return;
     }
-    if (const engine::GameObject* bat = mObject.Get()) {
-        if (const engine::FieldInfo* field = handler->Type()->FindField("pointToThrow")) {
-            ResolveNow context(scene());
-            const std::string error = field->load(*handler, nlohmann::json(bat->Path()), context);
-            if (!error.empty() || !context.error.empty())
-                engine::Log::Warning(Describe() + ": could not aim the flying objects: " + error + context.error);
-        }
-    }
-    handler->CallMethod("ThrowObjects");
+    if (engine::GameObject* bat = mObject.Get()) handler->pointToThrow = bat;
+    handler->ThrowObjects();
 }
 
 }  // namespace game

@@ -11,14 +11,13 @@
 #include "game/interaction/UseSword.h"
 #include "game/interaction/WoopeeCushion.h"
 #include "game/interaction/WoopeeCushionPlacer.h"
+#include "game/levels/FlyingObjectsHandler.h"
 #include "tests/game/InteractionFixture.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TypeBuilder.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -26,7 +25,6 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace {
@@ -129,27 +127,15 @@ TEST_F(ToolPlacerVariants, TheCoffinPlaysItsCutInOnItsOwnTimeline) {
     EXPECT_TRUE(coffin.targetParticle.Get()->activeSelf());
 }
 
-// Stands in for the flying-object set piece that the bat is thrown at.
-class FakeFlyingObjects final : public engine::Component {
-public:
-    static void Reflect(engine::TypeBuilder<FakeFlyingObjects>& type) {
-        type.Field("pointToThrow", &FakeFlyingObjects::pointToThrow).Method("ThrowObjects", &FakeFlyingObjects::ThrowObjects);
-    }
-    engine::Handle<GameObject> pointToThrow;
-    int thrown = 0;
-    void ThrowObjects() { ++thrown; }
-};
-
 TEST_F(ToolPlacerVariants, TheBatIsPulledTowardTheThrowPointAndTheFlyingObjectsFollowIt) {
-    auto& registry = engine::TypeRegistry::Instance();
-    if (registry.Find("FlyingObjectsHandler") && !registry.Find(std::type_index(typeid(FakeFlyingObjects))))
-        GTEST_SKIP() << "the game's own FlyingObjectsHandler is registered; its tests cover the hand-off";
-    if (!registry.Find("FlyingObjectsHandler")) registry.Add<FakeFlyingObjects>("FlyingObjectsHandler");
     LoadInteractionLevel(11);
     GameObject* front = World().CreateGameObject("targetForFloatingObjects", &Rig());
     front->transform().SetLocalPosition({0.0f, 0.0f, 1.2f});
     GameObject* handlerObject = World().CreateGameObject("DishTrapZone");
-    auto* handler = handlerObject->AddComponent<FakeFlyingObjects>();
+    auto* handler = handlerObject->AddComponent<game::FlyingObjectsHandler>();
+    GameObject* dish = World().CreateGameObject("Dish", handlerObject);
+    dish->AddComponent<engine::SphereCollider>()->isTrigger = true;
+    handler->flyingObjects = {engine::Handle<GameObject>(dish)};
     auto& spot = MakeSpot<game::BaseballBatToolPlacer>(ToolsIds::baseballBat);
     EXPECT_EQ(spot.targetForFloatingObjects.Get(), front);
     GameObject* throwPoint = World().CreateGameObject("BatTarget");
@@ -169,10 +155,12 @@ TEST_F(ToolPlacerVariants, TheBatIsPulledTowardTheThrowPointAndTheFlyingObjectsF
     RunFor(0.5f);  // 1.05 s: thrown
     EXPECT_EQ(bat->parent(), nullptr);
     EXPECT_TRUE(body->useGravity);
-    EXPECT_EQ(handler->thrown, 0);
-    RunFor(1.0f);
-    EXPECT_EQ(handler->thrown, 1);
+    EXPECT_EQ(dish->parent(), handlerObject);
+    RunFor(1.0f);  // 2.05 s: the dishes are sent at the bat
     EXPECT_EQ(handler->pointToThrow.Get(), bat);
+    EXPECT_EQ(dish->parent(), nullptr);
+    ASSERT_NE(dish->GetComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_FALSE(dish->GetComponent<engine::Rigidbody>()->useGravity);
 }
 
 TEST_F(ToolPlacerVariants, EverySwordStrikeShowsTheSwordForTwoSecondsAndTheSpotStaysLive) {

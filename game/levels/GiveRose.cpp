@@ -1,0 +1,26 @@
+#include "game/levels/GiveRose.h"
+
+#include "game/enemy/Animation_Controller.h"
+#include "game/enemy/ReactionSupport.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace game {
+
+void GiveRose::Reflect(engine::TypeBuilder<GiveRose>& type) {
+    type.Field("Rose", &GiveRose::Rose).Field("thankYouVoice", &GiveRose::thankYouVoice).Method("ThankYou", &GiveRose::ThankYou);
+}
+
+void GiveRose::OnEnable() {
+    ReactionSupport::SetShown(Rose, true);
+    if (auto* animation = gameObject()->GetComponent<Animation_Controller>()) {
+        animation->ChangeAnimationState(ANIMATION_STATES::Take_Flower);
+    }
+    Invoke("ThankYou", kThanksSeconds);
+}
+
+void GiveRose::ThankYou() { ReactionSupport::Play(thankYouVoice); }
+
+}  // namespace game

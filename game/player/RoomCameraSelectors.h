@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace game {
+
+class EndCutScene;
+
+// A room volume for the end cut-scene: when a collider tagged "Player" enters, the cut-scene's
+// camera becomes this room's (myCameraToEnable), so the death scene is filmed from the room the
+// player was last in.
+class RoomCameraSelectors final : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<RoomCameraSelectors>& type);
+
+    engine::Handle<EndCutScene> endCutScene;
+    engine::Handle<engine::GameObject> myCameraToEnable;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace game
