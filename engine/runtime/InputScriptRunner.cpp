@@ -208,7 +208,23 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
     Scene& scene = engine_.scene();
     GameObject* player = scene.FindWithTag("Player");
     Camera* camera = Camera::Main(scene);
-    if (!player || !camera) return Fail(bot.line, "needs an active object tagged Player and a main camera");
+    if (!player) return Fail(bot.line, "needs an active object tagged Player and a main camera");
+    if (!camera) {
+        // A cut-in has replaced the player's view for a while: lift the fingers and hold on, as a
+        // person would; a view gone too long ends the bot through its give-up rules.
+        input_.ReleaseStick();
+        walking_ = false;
+        ReleaseLook();
+        haveLastView_ = false;
+        const bool walkStuck = bot.kind == Bot::Kind::WalkTo && realNow - bot.lastProgressAt > kWalkGiveUpSeconds;
+        const bool lookStuck = bot.kind == Bot::Kind::LookAt && realNow - bot.startedAt > kLookGiveUpSeconds;
+        if (walkStuck || lookStuck) {
+            Log::Warning("input: " + std::string(walkStuck ? "walkto" : "lookat") + " gave up without a main camera (line " +
+                         std::to_string(bot.line) + ")");
+            return StopBot();
+        }
+        return;
+    }
     glm::vec3 goal;
     if (bot.point) {
         goal = *bot.point;

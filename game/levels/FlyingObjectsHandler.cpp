@@ -41,7 +41,11 @@ void FlyingObjectsHandler::OnTriggerEnter(engine::Collider& other) {
 
 void FlyingObjectsHandler::ThrowObjects() {
     const engine::GameObject* point = pointToThrow.Get();
-    if (!point) engine::Log::Warning(Describe() + ": nothing to throw the dishes at; they stay where they are");
+    if (point) {
+        engine::Log::Info(Describe() + ": the dishes are thrown at " + point->Path());
+    } else {
+        engine::Log::Warning(Describe() + ": nothing to throw the dishes at; they stay where they are");
+    }
     for (const auto& handle : flyingObjects) {
         engine::GameObject* dish = handle.Get();
         if (!dish) continue;

@@ -7,6 +7,7 @@
 #include "game/ui/hud/HintManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -39,6 +40,7 @@ void Level2PlayerActivate::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Level2PlayerActivate::ActivatePlayer() {
+    engine::Log::Info(Describe() + ": the player is let go");
     ReactionSupport::SetShown(footsteps, true);
     if (HUD* hud = hud_.Get()) {
         ReactionSupport::SetShown(hud->CNControlCamera, true);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ bool FindWinPiece(const nlohmann::json& children, const glm::vec3& parentAt, Lev
         bool wins = false;
         glm::vec3 centre{0.0f}, size{0.0f};
         for (const auto& c : child.value("components", nlohmann::json::array())) {
-            if (c.value("showLevelComplete", false)) wins = true;
+            if (c.value("showLevelComplete", false) || c.value("shouldLevelComplete", false)) wins = true;
             if (c["type"] == "BoxCollider" && c.value("isTrigger", false)) {
                 size = Vec3(c["size"]);
                 if (c.contains("center")) centre = Vec3(c["center"]);
@@ -199,6 +200,30 @@ LevelGoal ReadLevel(int level) {
     return goal;
 }
 
+bool HasComponent(const nlohmann::json& children, const std::string& type) {
+    for (const auto& child : children) {
+        for (const auto& c : child.value("components", nlohmann::json::array()))
+            if (c["type"] == type) return true;
+        if (child.contains("children") && HasComponent(child["children"], type)) return true;
+    }
+    return false;
+}
+
+// Whether the gameplay scene's part of level LEVEL's template holds a component of TYPE.
+bool TemplateHas(int level, const std::string& type) {
+    std::ifstream sceneFile(engine::Runtime::DefaultContentRoot() + "/scenes/GamePlay.json");
+    const nlohmann::json scene = nlohmann::json::parse(sceneFile);
+    char name[16];
+    std::snprintf(name, sizeof(name), "Level%02d", level);
+    for (const auto& entry : scene["templates"])
+        if (entry["name"] == name && entry.contains("children") && HasComponent(entry["children"], type)) return true;
+    return false;
+}
+
+// Levels won by what the enemy does rather than at a place the player walks to: the possessed
+// double struck by the sword (7), the bath cut-scene (8), the kid lying down in his bed (10).
+const std::map<int, std::string> kEnemyWins = {{7, "EndCutScene"}, {8, "LevelWin"}, {10, "BlanketTrigger"}};
+
 class LevelGoals : public HouseNavigation {
 protected:
     void SetUp() override { Load(kShutDoors); }
@@ -227,6 +252,10 @@ constexpr int kGateLevel = 2;
 
 TEST_F(LevelGoals, EveryLevelsWinTriggerCanBeWalkedToFromItsStartPastOnlyDoorsThePlayerOpens) {
     for (int level = 1; level <= 16; ++level) {
+        if (const auto won = kEnemyWins.find(level); won != kEnemyWins.end()) {
+            EXPECT_TRUE(TemplateHas(level, won->second)) << "level " << level << " has no " << won->second;
+            continue;
+        }
         const LevelGoal goal = ReadLevel(level);
         ASSERT_GT(goal.endSize.x, 0.0f) << "level " << level << " has no win trigger";
         EXPECT_EQ(Reachable(goal), level != kGateLevel)
@@ -244,11 +273,12 @@ TEST_F(LevelGoals, LevelTwosWinTriggerIsReachedThroughTheGateItsCodeOpens) {
     EXPECT_TRUE(Reachable(ReadLevel(kGateLevel)));
 }
 
-// Level 8 played through the headless runner: the player opens the bedroom door and hides in the
-// wardrobe; the enemy patrols the south of the house, and its first encounter walks it to the
-// wardrobe; once it has gone back to its route the player comes out, opens the bathroom door
-// and walks into the win trigger at the shower.
-TEST(GamePlayScenario, LevelEightHidingFromTheEncounterThenWalkingToTheShowerWins) {
+// Level 8 played through the headless runner, with the dye already in hand: the player opens the
+// bedroom door and hides in the wardrobe; the enemy patrols the south of the house, and its first
+// encounter walks it to the wardrobe; once it has gone back to its route the player comes out,
+// opens the bathroom door, puts the dye in the shower and hides again; the kid is called to his
+// bath, turns purple, and the bath cut-scene wins the level.
+TEST(GamePlayScenario, LevelEightHidingFromTheEncounterThenTheDyedBathWins) {
     TempDir dir("gameplay-l8");
     const std::string script = dir.File("level8.txt", R"script(# wait for the level to settle, then into the bedroom
 8 walkto 0.8 8
@@ -260,10 +290,15 @@ on "walkto reached (9.200000, 5.800000)" tap HideBtn
 133 walkto 7 6.2
 on "walkto reached (7.000000, 6.200000)" tap doorOpenButton
 on "input: tap doorOpenButton (line 9)" walkto 9.3 0.9
+on "walkto reached (9.300000, 0.900000)" tap HUD/HUDITems/InventoryTray/ToolTray/Slot0
+on "event Is:: Level8:DyePlaced" walkto 7 4
+on "walkto reached (7.000000, 4.000000)" walkto 7 6
+on "walkto reached (7.000000, 6.000000)" walkto 9.2 5.8
+on "walkto reached (9.200000, 5.800000) (line 14)" tap HideBtn
 )script");
     const std::string win = "publisher services: native advert shown";
-    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "8", "--seconds", "220", "--until", win,
-                                           "--data-dir", dir.path(), "--input", script});
+    const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "8", "--seconds", "280", "--until", win,
+                                           "--tools", "6", "--data-dir", dir.path(), "--input", script});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::vector<std::string> lines = r.Lines();
     for (const std::string& line : lines) {
@@ -286,11 +321,13 @@ on "input: tap doorOpenButton (line 9)" walkto 9.3 0.9
     const size_t unhide = FindLine(lines, "input: tap HideBtn (line 7)", encounter);
     ASSERT_LT(unhide, lines.size()) << r.output;
     EXPECT_LT(FindLine(lines, "Startttt", encounter), unhide) << r.output;
-    // Out of hiding, to the shower, and the level is won.
+    // Out of hiding, the dye in the shower, hidden again; the kid's bath wins the level.
     const size_t out = FindLine(lines, "Alert Component Value is False", unhide);
     const size_t atShower = FindLine(lines, "input: walkto reached (9.300000, 0.900000)", out);
-    ASSERT_LT(atShower, lines.size()) << r.output;
-    EXPECT_LT(FindLine(lines, win, atShower), lines.size()) << r.output;
+    const size_t dyed = FindLine(lines, "event Is:: Level8:DyePlaced", atShower);
+    const size_t bath = FindLine(lines, "/Level08(Clone)/BathCall/PurpleShower (EnableCinematic)", dyed);
+    ASSERT_LT(bath, lines.size()) << r.output;
+    EXPECT_LT(FindLine(lines, win, bath), lines.size()) << r.output;
 }
 
 }  // namespace

@@ -9,6 +9,14 @@
 #include "engine/core/TypeBuilder.h"
 
 namespace game {
+namespace {
+
+bool Shown(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+}  // namespace
 
 void Cinematic::Reflect(engine::TypeBuilder<Cinematic>& type) {
     type.Field("cam", &Cinematic::cam)
@@ -25,6 +33,17 @@ void Cinematic::Start() {
     player_ = player;
     CinematicSupport::SetJoystickShown(player, false);
     Invoke("EnableCam", camEnabletime);
+}
+
+void Cinematic::LateUpdate() {
+    // Others may show these pieces while the cinematic runs (the objective popup's joystick reset
+    // flips the stick over the frames after it closes): they stay hidden until it ends.
+    HUD* hud = hud_.Get();
+    if (hud && (Shown(hud->ShowObjectivebtn) || Shown(hud->HUDITems) || Shown(hud->HintMod))) {
+        CinematicSupport::SetHudShown(hud, false, true);
+    }
+    PlayerController* player = player_.Get();
+    if (player && Shown(player->myCNControl)) CinematicSupport::SetJoystickShown(player, false);
 }
 
 void Cinematic::OnDisable() {

@@ -18,7 +18,8 @@ class PlayerController;
 // the player's joystick are hidden, and camEnabletime seconds later ("EnableCam") the cinematic
 // camera `cam` is switched on (and never off: it goes with its object). When the component is
 // disabled after it started and shouldEnableUI is set, those pieces and the pause button come
-// back. Members add their own steps to Start.
+// back. While it runs (from its start until it is disabled) those pieces are kept hidden, whoever
+// shows them. Members add their own steps to Start.
 class Cinematic : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Cinematic>& type);
@@ -28,6 +29,7 @@ public:
     bool shouldEnableUI = false;
 
     void Start() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     void EnableCam();

@@ -1,8 +1,9 @@
 #include "game/levels/cinematics/EnableCinematic.h"
 
 #include "game/core/Constant.h"
-#include "game/enemy/ReactionSupport.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 
@@ -14,7 +15,10 @@ void EnableCinematic::Reflect(engine::TypeBuilder<EnableCinematic>& type) {
 
 void EnableCinematic::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(Constant::TAG::ENEMY)) return;
-    ReactionSupport::SetShown(Cinematic, !Disable);
+    if (engine::GameObject* cinematic = Cinematic.Get()) {
+        engine::Log::Info(Describe() + ": " + cinematic->Path() + (Disable ? " stopped" : " started"));
+        cinematic->SetActive(!Disable);
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -44,6 +45,7 @@ void EndCutScene::Reflect(engine::TypeBuilder<EndCutScene>& type) {
 }
 
 void EndCutScene::OnEnable() {
+    engine::Log::Info(Describe() + ": the chase starts");
     if (auto* gauge = scene().FindObjectOfType<WitchIndicatorManager>()) {
         if (engine::NavMeshAgent* agent = navAgent.Get()) gauge->Enemy = agent->gameObject();
     }
@@ -78,6 +80,7 @@ void EndCutScene::ChaseStep() {
     }
     if (glm::distance(body.position(), playerAt) > kCatchDistance) return;
 
+    engine::Log::Info(Describe() + ": caught the player");
     Invoke("LevelFail", kFailSeconds);
     if (agent) agent->SetSpeed(0.0f);
     SetAnimatorSpeed(kCaughtAnimatorSpeed);
@@ -91,6 +94,7 @@ void EndCutScene::ChaseStep() {
 
 void EndCutScene::LevelFail() {
     if (isDie) return;
+    engine::Log::Info(Describe() + ": the catch fails the level");
     SetAnimatorSpeed(1.0f);
     if (engine::NavMeshAgent* agent = navAgent.Get()) agent->SetEnabled(false);
     if (HUD* hud = ReactionSupport::Hud(*this)) {
@@ -106,6 +110,7 @@ void EndCutScene::OnTriggerEnter(engine::Collider& other) {
 
 void EndCutScene::ShowDying() {
     if (isDie) return;
+    engine::Log::Info(Describe() + ": struck; the death scene starts");
     isDie = true;
     SetAnimatorSpeed(1.0f);
     if (HUD* hud = ReactionSupport::Hud(*this)) {

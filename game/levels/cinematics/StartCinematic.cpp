@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -52,6 +53,7 @@ void StartCinematic::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(Constant::TAG::PLAYER)) return;
     if (running_) return;
     running_ = true;
+    engine::Log::Info(Describe() + ": the cinematic starts");
     ReactionSupport::SetShown(cinematic, true);
     CinematicSupport::SetHudShown(hud_.Get(), false, false);
     Invoke("EnableCam", kCameraSeconds);

@@ -29,9 +29,13 @@ void StartCinematicTime::Awake() {
     Invoke("StartLevel", time);
 }
 
-void StartCinematicTime::ShowMom() { ReactionSupport::SetShown(mom, true); }
+void StartCinematicTime::ShowMom() {
+    engine::Log::Info(Describe() + ": the start cinematic shows its view");
+    ReactionSupport::SetShown(mom, true);
+}
 
 void StartCinematicTime::StartLevel() {
+    engine::Log::Info(Describe() + ": the start cinematic ends; the enemy comes in");
     if (auto* spawner = scene().FindObjectOfType<LevelSpawner>()) {
         spawner->EnableScaryChild();
     } else {

@@ -25,7 +25,8 @@ A module keeps to its own family, so pieces of different families live in differ
 When one object carries pieces of several families, each module gives its part under the same
 "id": the parts are merged into one object (components and children appended in module order;
 any other key may be given by several modules only with the same value; a component marked
-"merge": true sets its fields on the other part's component of that type instead). HUD overrides
+"merge": true sets its fields on the other part's component of that type instead). A part whose id
+names an object nested in another module's piece joins that object the same way. HUD overrides
 of one path from several modules merge the same way.
 """
 
@@ -92,9 +93,38 @@ def _collect_lists(hook, *args):
             if ident is not None:
                 by_id[ident] = entry
             out.append(entry)
+    out = _merge_into_nested(out, f"{hook}{args}")
     for entry in out:
-        _fold_merged_components(entry, f"{hook}{args}")
+        _fold_all(entry, f"{hook}{args}")
     return out
+
+
+def _merge_into_nested(entries, where):
+    """A top-level part whose id names an object nested in another module's piece joins that
+    object (so a family can add its part to a child of another family's piece)."""
+    nested = {}
+
+    def index(entry):
+        for child in entry.get("children", []):
+            if "id" in child:
+                nested.setdefault(child["id"], child)
+            index(child)
+    for entry in entries:
+        index(entry)
+    kept = []
+    for entry in entries:
+        target = nested.get(entry.get("id"))
+        if target is None or target is entry:
+            kept.append(entry)
+            continue
+        _merge_into(target, entry, "a part", where)
+    return kept
+
+
+def _fold_all(entry, where):
+    _fold_merged_components(entry, where)
+    for child in entry.get("children", []):
+        _fold_all(child, where)
 
 
 def _collect_dicts(hook, *args):
