@@ -27,6 +27,8 @@
 #   effects/*.png       level 16's fire set pieces: the toy pile lit, the trap with the room ablaze
 #                       (effects/views.json, through hushhouse-views)
 #   dog.png             level 15 from the playroom door: the guard dog by the trapdoor lever
+#   start-cinematic.png level 7's start cinematic: the kid at his bedroom mirror, the murderer's
+#                       shadow behind him, the controls hidden while it plays
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
 # preset when it does not exist yet); builds what it needs first (HH_JOBS parallel jobs).
 set -euo pipefail
@@ -83,6 +85,7 @@ game 8 120 settings-en.png "" --language en --input scripts/screenshots/open-set
 game 8 120 hud-en.png "" --language en --input scripts/screenshots/close-objective.txt
 game 9 2050 gauge.png "" --input scripts/screenshots/close-objective.txt
 game 15 1600 dog.png "" --input scripts/screenshots/level15-dog.txt
+game 7 370 start-cinematic.png ""
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/views.json --out "$shots/effects"
@@ -107,4 +110,4 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png and effects/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png and effects/ in $shots"

@@ -13,8 +13,9 @@ namespace {
 
 // The way in through the real runner, from a fresh store and no scene named: the splash, the
 // menu, Play, Easy, a locked level that starts nothing, level 1 with its storyboard and Continue;
-// level 1 won (the goal at the gate) and Home back to the menu with level 2 open. A second run on
-// the same store plays level 2 from the menu, with no storyboard.
+// level 1 won as designed (the crowbar from the toolbox, the ladder from the shed, then the walk up
+// to the gate plays its fly-over and wins) and Home back to the menu with level 2 open. A second
+// run on the same store plays level 2 from the menu, with no storyboard.
 TEST(MenuScenario, FromTheSplashToLevelOneAndHomeWithLevelTwoOpen) {
     TempDir dir("menu-way-in");
     const std::string first = dir.File("first.txt", R"script(on "content note shown" tap MenuCanvas/ContentNote/Box/ContinueButton
@@ -23,7 +24,15 @@ TEST(MenuScenario, FromTheSplashToLevelOneAndHomeWithLevelTwoOpen) {
 2.0 tap Level2
 2.5 tap Level1
 on "storyboard: page 4 of 4" tap Continue
-on "objective closed" walkto 0 -19.5
+on "objective closed" walkto 0 -21.5
+on "walkto reached (0.0" tap OpenBoxButton
+on "input: tap OpenBoxButton" lookat CrowbarPickup
+on "lookat reached" tap interactionBtn
+on "Level1:CrowbarCollected" walkto -7.6 -26.8
+on "walkto reached (-7.6" tap doorOpenButton
+on "input: tap doorOpenButton" walkto -10.8 -27.0
+on "walkto reached (-10.8" tap interactionBtn
+on "Level1:LadderCollected" walkto 0 -19.3
 on "LevelComplete: level 1 won" tap HUD/LevelWinScreen/BtnsWithnext/HomeButton
 )script");
     const auto r = RunProcess(HH_SIM_BIN, {"--data-dir", dir.path(), "--input", first, "--seconds", "45", "--get",
@@ -43,7 +52,10 @@ on "LevelComplete: level 1 won" tap HUD/LevelWinScreen/BtnsWithnext/HomeButton
     const size_t story = FindLine(lines, "storyboard: page 1 of 4", level1);
     const size_t cont = FindLine(lines, "input: tap Continue", FindLine(lines, "storyboard: page 4 of 4", story));
     const size_t started = FindLine(lines, "LevelSpawner: level 1 of episode 1", cont);
-    const size_t won = FindLine(lines, "LevelComplete: level 1 won", started);
+    const size_t ladder = FindLine(lines, "event Is:: Level1:LadderCollected",
+                                   FindLine(lines, "event Is:: Level1:CrowbarCollected", started));
+    const size_t reveal = FindLine(lines, "GateCinematic (StartCinematic): the cinematic starts", ladder);
+    const size_t won = FindLine(lines, "LevelComplete: level 1 won", reveal);
     const size_t home = FindLine(lines, "input: tap HUD/LevelWinScreen/BtnsWithnext/HomeButton", won);
     const size_t back = FindLine(lines, "event Is:: MainMenu", home);
     ASSERT_LT(back, lines.size()) << r.output;
