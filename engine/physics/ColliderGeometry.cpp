@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,23 @@ float ColliderGeometry::Volume() const {
         return sphere;
     case ShapeType::Capsule:
         return sphere + glm::pi<float>() * radius_ * radius_ * 2.0f * halfSegment_;
+    }
+    return 0.0f;
+}
+
+float ColliderGeometry::ProjectedRadius(const glm::vec3& axis) const {
+    switch (type_) {
+    case ShapeType::Box: {
+        const glm::mat3 axes = glm::mat3_cast(rotation_);
+        return std::abs(glm::dot(axes[0], axis)) * halfExtents_.x + std::abs(glm::dot(axes[1], axis)) * halfExtents_.y +
+               std::abs(glm::dot(axes[2], axis)) * halfExtents_.z;
+    }
+    case ShapeType::Sphere:
+        return radius_;
+    case ShapeType::Capsule: {
+        const glm::vec3 along = rotation_ * glm::vec3(0.0f, 1.0f, 0.0f);
+        return std::abs(glm::dot(along, axis)) * halfSegment_ + radius_;
+    }
     }
     return 0.0f;
 }

@@ -30,6 +30,9 @@ public:
     // Volume of the solid, used to weight a body's centre of mass.
     [[nodiscard]] float Volume() const;
 
+    // Half the width of the solid's shadow on the unit axis `axis`.
+    [[nodiscard]] float ProjectedRadius(const glm::vec3& axis) const;
+
     // True when the point lies strictly inside the solid.
     [[nodiscard]] bool Contains(const glm::vec3& point) const;
     // The point of the solid nearest to `point`; the point itself when it lies inside.

@@ -23,28 +23,9 @@ struct GapCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Half the width of the solid's shadow on the unit axis `n`.
-float ProjectedRadius(const ColliderGeometry& g, const glm::vec3& n) {
-    switch (g.Type()) {
-    case ShapeType::Box: {
-        const glm::mat3 axes = glm::mat3_cast(g.Rotation());
-        const glm::vec3& h = g.HalfExtents();
-        return std::abs(glm::dot(axes[0], n)) * h.x + std::abs(glm::dot(axes[1], n)) * h.y +
-               std::abs(glm::dot(axes[2], n)) * h.z;
-    }
-    case ShapeType::Sphere:
-        return g.Radius();
-    case ShapeType::Capsule: {
-        const glm::vec3 axis = g.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
-        return std::abs(glm::dot(axis, n)) * g.HalfSegment() + g.Radius();
-    }
-    }
-    return 0.0f;
-}
-
 // The gap between the two shadows on the unit axis `n` (negative when they overlap).
 float GapAlong(const ColliderGeometry& a, const ColliderGeometry& b, const glm::vec3& n) {
-    return std::abs(glm::dot(b.Centre() - a.Centre(), n)) - ProjectedRadius(a, n) - ProjectedRadius(b, n);
+    return std::abs(glm::dot(b.Centre() - a.Centre(), n)) - a.ProjectedRadius(n) - b.ProjectedRadius(n);
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t{a} << 32) | b; }
