@@ -358,6 +358,25 @@
 #include "game/player/RoomCameraSelectors.h"
 // end cinematics and level scripts
 
+// tutorials
+#include "game/ui/hud/tutorials/CollectTutorial.h"
+#include "game/ui/hud/tutorials/DoorOpenTutorial.h"
+#include "game/ui/hud/tutorials/GhostIndicatorTutorial.h"
+#include "game/ui/hud/tutorials/Level3HintTutorial.h"
+#include "game/ui/hud/tutorials/ManageLevel3Tutorials.h"
+#include "game/ui/hud/tutorials/MapTutorial.h"
+#include "game/ui/hud/tutorials/MovementTutorial.h"
+#include "game/ui/hud/tutorials/RadarTutorial.h"
+#include "game/ui/hud/tutorials/ReachKeyRoom.h"
+#include "game/ui/hud/tutorials/RotateColliderTutorial.h"
+#include "game/ui/hud/tutorials/RotateTutorialScript.h"
+#include "game/ui/hud/tutorials/RotationTutorial.h"
+#include "game/ui/hud/tutorials/ShowNeighbourTutorial.h"
+#include "game/ui/hud/tutorials/ShowTutorialHint.h"
+#include "game/ui/hud/tutorials/TutorialPanel.h"
+#include "game/ui/hud/tutorials/UpdateNumber.h"
+// end tutorials
+
 namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
@@ -728,6 +747,25 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     registry.Add<StealWallet>("StealWallet");
     registry.Add<RoomCameraSelectors>("RoomCameraSelectors");
     // end cinematics and level scripts
+
+    // tutorials (after their bases ActionOnVisible, ToolCollection and TriggerForLogEvent)
+    registry.Add<MovementTutorial>("MovementTutorial");
+    registry.Add<RotationTutorial>("RotationTutorial");
+    registry.Add<RotateColliderTutorial>("RotateColliderTutorial");
+    registry.Add<CollectTutorial>("CollectTutorial");
+    registry.Add<ShowNeighbourTutorial>("ShowNeighbourTutorial");
+    registry.Add<ShowTutorialHint>("ShowTutorialHint");
+    registry.Add<ManageLevel3Tutorials>("ManageLevel3Tutorials");
+    registry.Add<ReachKeyRoom>("ReachKeyRoom");
+    registry.Add<Level3HintTutorial>("Level3HintTutorial");
+    registry.Add<GhostIndicatorTutorial>("GhostIndicatorTutorial");
+    registry.Add<TutorialPanel>("TutorialPanel");
+    registry.Add<RadarTutorial>("RadarTutorial");
+    registry.Add<MapTutorial>("MapTutorial");
+    registry.Add<UpdateNumber>("UpdateNumber");
+    registry.Add<DoorOpenTutorial>("DoorOpenTutorial");
+    registry.Add<RotateTutorialScript>("RotateTutorialScript");
+    // end tutorials
 }
 
 }  // namespace game

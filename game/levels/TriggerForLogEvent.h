@@ -14,7 +14,7 @@ namespace game {
 
 // A progress mark: when the player's camera rig (tag "PlayerCam") enters, "Level" L ":" + logEvent
 // is sent and the object switches itself off. An empty logEvent does nothing and stays.
-class TriggerForLogEvent final : public engine::Component {
+class TriggerForLogEvent : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<TriggerForLogEvent>& type);
 

@@ -63,6 +63,8 @@ const ShownIn kShownIn[] = {
     {"game/settings/SettingRow.h", "Value"},
     {"SettingRow.choiceLabels", "Value"},
     {"Paging.StoryCaptions", "StoryCaption"},
+    {"game/ui/hud/tutorials/ShowTutorialHint.cpp", "HintTutorialText"},
+    {"game/ui/hud/tutorials/Level3HintTutorial.cpp", "HintTutorialText"},
 };
 // Drawn by the window app itself over the whole screen, not in a UI box.
 const char* const kDrawnByApp[] = {"apps/window/AdvertOverlay.cpp"};

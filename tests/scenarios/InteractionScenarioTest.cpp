@@ -65,10 +65,15 @@ on "walkto reached (0.0" walkto -4.5 -10
 // steals the cushion.
 TEST(InteractionScenario, ACrowbarFromLevelOnePriesTheGarageLockOfLevelFourAfterARestart) {
     TempDir dir("interaction-tools");
-    const std::string level1 = dir.File("level1.txt", R"script(on "objective closed" walkto 0 -21.5
-on "walkto reached (0.0" tap OpenBoxButton
-on "input: tap OpenBoxButton" lookat CrowbarPickup
-on "lookat reached" tap interactionBtn
+    // Level 1's tutorial chain up to the crowbar: the walk step, the look at the toolbox's sign,
+    // the box's own button, the crowbar (the view turns to it by itself).
+    const std::string level1 = dir.File("level1.txt", R"script(on "objective closed" walkto 0 -21
+on "Level1:Rotate:Start" lookat LookSign
+on "Level1:Collection:Start" walkto 0 -21.7
+on "input: walkto 0 -21.7" look 0 0 0.1
+on "input: look 0 0 0.1" tap OpenBoxButton
+on "watching" look 0 0 0.2
+on "input: look 0 0 0.2" tap interactionBtn
 )script");
     const auto first = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "1", "--seconds", "40", "--until",
                                                "event Is:: Level1:CrowbarCollected", "--data-dir", dir.path(), "--input",

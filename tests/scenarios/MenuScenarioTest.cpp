@@ -11,6 +11,27 @@ using testing_support::TempDir;
 
 namespace {
 
+// Level 1's winning route through its tutorial chain: the walk step, the look to the toolbox's
+// sign, the box, the crowbar, the ladder from the shed and the walk back to the gate, where the
+// fly-over plays and wins.
+const char* const kLevelOneRoute = R"script(on "objective closed" walkto 0 -21
+on "Level1:Rotate:Start" lookat LookSign
+on "Level1:Collection:Start" walkto 0 -21.7
+on "input: walkto 0 -21.7" look 0 0 0.1
+on "input: look 0 0 0.1 (line" tap OpenBoxButton
+on "watching" look 0 0 0.2
+on "input: look 0 0 0.2" tap interactionBtn
+on "Level1:CrowbarCollected" walkto -1 -26.6
+on "walkto reached (-1.0" walkto -7.6 -26.8
+on "walkto reached (-7.6" tap doorOpenButton
+on "input: tap doorOpenButton" walkto -10.8 -27
+on "walkto reached (-10.8" tap interactionBtn
+on "Level1:LadderCollected" walkto -7.5 -26.8
+on "walkto reached (-7.5" walkto -1.1 -26.6
+on "walkto reached (-1.1" walkto 0 -22
+on "walkto reached (0.000000, -22" walkto 0 -19.3
+)script";
+
 // The way in through the real runner, from a fresh store and no scene named: the splash, the
 // menu, Play, Easy, a locked level that starts nothing, level 1 with its storyboard and Continue;
 // level 1 won as designed (the crowbar from the toolbox, the ladder from the shed, then the walk up
@@ -24,17 +45,8 @@ TEST(MenuScenario, FromTheSplashToLevelOneAndHomeWithLevelTwoOpen) {
 2.0 tap Level2
 2.5 tap Level1
 on "storyboard: page 4 of 4" tap Continue
-on "objective closed" walkto 0 -21.5
-on "walkto reached (0.0" tap OpenBoxButton
-on "input: tap OpenBoxButton" lookat CrowbarPickup
-on "lookat reached" tap interactionBtn
-on "Level1:CrowbarCollected" walkto -7.6 -26.8
-on "walkto reached (-7.6" tap doorOpenButton
-on "input: tap doorOpenButton" walkto -10.8 -27.0
-on "walkto reached (-10.8" tap interactionBtn
-on "Level1:LadderCollected" walkto 0 -19.3
 on "LevelComplete: level 1 won" tap HUD/LevelWinScreen/BtnsWithnext/HomeButton
-)script");
+)script" + std::string(kLevelOneRoute));
     const auto r = RunProcess(HH_SIM_BIN, {"--data-dir", dir.path(), "--input", first, "--seconds", "45", "--get",
                                            "LevelLocked", "--get", "StoryBoard", "--get", "Level1"});
     ASSERT_EQ(r.exitCode, 0) << r.output;

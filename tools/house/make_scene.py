@@ -180,7 +180,7 @@ def hud():
                             "offIcon": "/HUD/Hintbar/offIcon", "onIcon": "/HUD/Hintbar/onIcon",
                             "hintBtn": "/HUD/HintMod/hintBtn", "hintDisableBtn": "/HUD/HintMod/hintDisableBtn",
                             "hintHighlightBtn": "/HUD/HintMod/hintHighlightBtn",
-                            "hintsQuantity": "/HUD/HintMod/hintsQuantity"}]}
+                            "hintsQuantity": "/HUD/HintMod/hintsQuantity", **pieces.hint_manager_fields()}]}
     return {"name": "HUD", "template": "prefabs/hud.json",
             "components": [{"type": "HUD", "player": "/Player", "scaryChild": "/Neighbor",
                             "hintmanager": "@hint"}],

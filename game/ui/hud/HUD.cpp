@@ -26,6 +26,7 @@
 #include "game/player/Controller3DExample.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/tutorials/ManageLevel3Tutorials.h"
 #include "game/ui/hud/Toast.h"
 
 #include <string>
@@ -534,6 +535,7 @@ void HUD::relife() {
             if (engine::GameObject* object = music.Get()) object->SetActive(true);
         }
     }
+    if (auto* levelThreeTutorials = scene().FindObjectOfType<ManageLevel3Tutorials>()) levelThreeTutorials->Manage();
     Constant::LogDesignEvent(DesignEvents::RelifeSuccess(Constant::CurrLevel));
 }
 

@@ -30,9 +30,8 @@ class SoundManager;
 // switch these objects themselves; they ask the HUD. Every object field is set in the scene; the
 // HUD only shows and hides them, and a missing one is skipped.
 //
-// Not there yet: the revive does not ask the level-3 tutorial manager to re-evaluate its
-// tutorials (that component does not exist yet), and the mediation SDK's rewarded-video callback
-// form of the revive is absent (no code would subscribe it).
+// Not there: the mediation SDK's rewarded-video callback form of the revive (no code would
+// subscribe it).
 class HUD final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<HUD>& type);
@@ -166,7 +165,8 @@ public:
     void OnReLifeEvent(std::string_view sender, const engine::ServiceEvent& event);
     // The revive: time runs again, the countdown ends, a hidden player leaves the hiding place,
     // the popup and overlay hide, the enemy gives up and goes to its revive position, the
-    // controls, the camera pose and the enemy's music come back.
+    // controls, the camera pose and the enemy's music come back; the level-3 tutorials are
+    // re-evaluated.
     void relife();
     // The final fail: the countdown ends, the popup and the player's origin hide, the level-fail
     // screen shows and a native advert is asked for.

@@ -20,6 +20,7 @@ Every module in this package is picked up (in name order); each may define any o
     furniture_overrides() -> dict of inner-house furniture overrides (relative path -> entry)
     inventory_fields()   -> dict of fields of the scene's Inventory component
     inventory_children() -> list of objects added under the scene's Inventory object
+    hint_manager_fields() -> dict of fields of the scene's HintManager component
 
 A module keeps to its own family, so pieces of different families live in different files.
 When one object carries pieces of several families, each module gives its part under the same
@@ -185,6 +186,10 @@ def inventory_fields():
 
 def inventory_children():
     return _collect_lists("inventory_children")
+
+
+def hint_manager_fields():
+    return _collect_dicts("hint_manager_fields")
 
 
 def level_scene_children(n):

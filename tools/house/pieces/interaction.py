@@ -162,13 +162,13 @@ def item_zone_centre(item, floor=0.0):
 
 
 def pickup(n, key, name, tool, item_at, model_parts, zone_at=None, size=(2, 3, 2), fields=None,
-           log=None, active=True, floor=0.0):
+           log=None, active=True, floor=0.0, kind="ToolCollection"):
     """A tool pick-up: the zone (at ZONE_AT, by default over the item) and the item model, which
     the pick-up flies into the camera."""
     centre = zone_at if zone_at is not None else item_zone_centre(item_at, floor)
     item = group(name + "Item", rel(item_at, centre), model_parts, ident=f"l{n}-{key}-item")
     settings = {"toolId": tool, "mObject": f"@l{n}-{key}-item", **(fields or {})}
-    return zone(f"l{n}-{key}", name, centre, "ToolCollection", settings, size, [item], active, log)
+    return zone(f"l{n}-{key}", name, centre, kind, settings, size, [item], active, log)
 
 
 def spot(n, key, name, tool, centre, fields=None, size=(2, 3, 2), kind="ToolPlacer", children=(), log=None,
@@ -282,12 +282,14 @@ def call(target, method, component, argument=None):
 def code_panel(n, password, entry_id, machine, blocker, highlighter, door_point, keypad=True, wheel=False):
     """A code panel: the entry box, the wrong-code message and its buttons. With KEYPAD the digits
     0-9 type into the entry (at most two digits), "清除" clears it; with WHEEL a single digit
-    wheel shows its digit in the entry box. "确定" checks the code, "取消" closes the panel."""
+    wheel shows its digit in the entry box. "确定" checks the code, "取消" closes the panel. The game
+    stands still while the panel is open."""
     pid = f"l{n}-code-panel"
     panel_fields = {"type": "CheckPassword", "Password": password, "PasswordText": "@" + entry_id,
                     "Msg": f"@l{n}-code-msg", "Blocker": blocker, "PassMachine": machine,
                     "Highlighter": highlighter, "DoorPoint": door_point}
-    components = [rect((0.5, 0.5), (0, 10), (470, 610)), {"type": "Image", "color": "#15181FF2"}, panel_fields]
+    components = [rect((0.5, 0.5), (0, 10), (470, 610)), {"type": "Image", "color": "#15181FF2"}, panel_fields,
+                  {"type": "TutorialPanel"}]
     children = [
         {"name": "EntryBox", "layer": "UI", "components": [rect((0.5, 1), (-45, -70), (240, 90)),
                                                           {"type": "Image", "color": "#2B3140FF"}],
@@ -321,11 +323,14 @@ def code_panel(n, password, entry_id, machine, blocker, highlighter, door_point,
                          "components": [rect((0.5, 1), (-(key_w + gap) + 40, rows_top - (key_h + gap) + 50), (60, 60)),
                                         {"type": "Image", "sprite": "hud/pointer", "raycastTarget": False}]})
     if wheel:
-        # The digit wheel is the entry box itself: each tap turns its digit (the wheel's own
-        # component, which the tutorials bring, binds the tap).
+        # The digit wheel is the entry box itself: each tap turns its digit.
         box = children[0]
         box["name"] = "Wheel"
-        box["components"].append({"type": "Button"})
+        box["id"] = f"l{n}-wheel"
+        box["components"].extend([
+            {"type": "UpdateNumber", "NumberText": "@" + entry_id},
+            {"type": "Button", "onClick": [call(f"@l{n}-wheel", "OnTap", "UpdateNumber")]},
+            sound("click")])
         box["children"][0]["components"][1]["text"] = "0"
         children.append(button(f"l{n}-key-ok", "OK", "确定", [call("@" + pid, "PasswordCheck", "CheckPassword")],
                                (0.5, 1), (0, rows_top - 2 * (key_h + gap)), (300, key_h), "#2E6B3AFF", active=True))
@@ -359,10 +364,13 @@ def keypad_machine(n, name, zone_at, plate_at, plate_rotation, fields, panel_id,
 def level1():
     n = 1
     box_at = (-4.5, 0, -21)
+    # The crowbar is the collecting step of the tutorial chain; the toolbox shows once the player
+    # has looked at it (the looking step's target).
     crowbar = pickup(n, "crowbar", "CrowbarPickup", "Crowbar", (-4.5, 0.45, -21), tool_model("Crowbar"),
                      zone_at=(-4.5, 1.5, -21), size=(11, 3, 6), active=False, log="CrowbarCollected",
+                     kind="CollectTutorial",
                      fields={"targetParticle": "@l1-ladder-stage", "targetEnableTime": 1, "hintIndexAfterAction": -1})
-    toolbox = group("CrowbarBox", box_at, ident="l1-crowbar-box",
+    toolbox = group("CrowbarBox", box_at, ident="l1-crowbar-box", active=False,
                     components=[{"type": "OpenBox", "Canvas": "@l1-open-box", "Crowbar": "@l1-crowbar",
                                  "particle": "@l1-box-sparkle"},
                                 trigger((11, 3, 6), (0, 1.5, 0))],
