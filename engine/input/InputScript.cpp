@@ -29,6 +29,9 @@ constexpr Bounds kPixels{-kMaxPixels, kMaxPixels, "a drag in pixels"};
 constexpr Bounds kDuration{0.0, 3600.0, "a duration in seconds"};
 constexpr Bounds kCoordinate{-kMaxCoordinate, kMaxCoordinate, "a coordinate in metres"};
 constexpr Bounds kScreenFraction{0.0, 1.0, "a fraction of the screen"};
+constexpr Bounds kYaw{-3600.0, 3600.0, "a heading in degrees"};
+constexpr Bounds kWaitSeconds{0.0, kMaxSeconds, "a duration in seconds"};
+constexpr Bounds kDistance{0.0, kMaxCoordinate, "a distance in metres"};
 
 struct ActionSignature {
     const char* name;
@@ -45,9 +48,24 @@ constexpr ActionSignature kSignatures[] = {
     {"tapat", 2, 2, 2, {kScreenFraction, kScreenFraction}},
     {"key", 1, 1, 0, {}},
     {"click", 1, 1, 0, {}},
-    {"walkto", 1, 2, -1, {kCoordinate, kCoordinate}},
+    {"walkto", 1, 3, -1, {kCoordinate, kCoordinate, kCoordinate}},
     {"lookat", 1, 1, 0, {}},
+    {"turn", 1, 1, 1, {kYaw}},
+    {"reenter", 0, 0, 0, {}},
+    {"wait", 1, 1, 1, {kWaitSeconds}},
+    {"until", 2, 6, 0, {}},
 };
+
+// Conditions of "until": name, argument count after the name.
+struct UntilSignature {
+    const char* name;
+    int args;
+};
+constexpr UntilSignature kUntilConditions[] = {
+    {"log", 1}, {"active", 1}, {"inactive", 1}, {"value", 4}, {"inside", 5}, {"near", 2},
+};
+
+constexpr const char* kComparisons[] = {"==", "!=", "<", "<=", ">", ">=", "in"};
 
 // A decimal number; "nan", "inf" and values a float cannot hold are not numbers here.
 bool IsNumber(const std::string& s, double* out = nullptr) {
@@ -120,6 +138,62 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
     return true;
 }
 
+
+// Why the arguments of an "until" action are wrong, or "". Numbers are range-checked and, for
+// inside/near, stored in the action's numbers.
+std::string CheckUntil(InputScriptAction& action) {
+    const auto& a = action.args;
+    const UntilSignature* condition = nullptr;
+    for (const auto& c : kUntilConditions)
+        if (a[0] == c.name) condition = &c;
+    if (!condition) {
+        std::string known;
+        for (const auto& c : kUntilConditions) known += (known.empty() ? "" : ", ") + std::string(c.name);
+        return "unknown condition '" + a[0] + "' for 'until' (known: " + known + ")";
+    }
+    const int count = static_cast<int>(a.size()) - 1;
+    if (count != condition->args)
+        return "'until " + a[0] + "' takes " + std::to_string(condition->args) + " argument(s), got " + std::to_string(count);
+    auto number = [&](std::size_t i, const Bounds& bounds) {
+        const std::string problem = CheckNumber(a[i], bounds);
+        if (!problem.empty())
+            return "'until " + a[0] + "' argument " + std::to_string(i) + " " +
+                   (problem.rfind("must", 0) == 0 ? problem : "is out of range: " + problem);
+        double value = 0.0;
+        IsNumber(a[i], &value);
+        action.numbers.push_back(static_cast<float>(value));
+        return std::string();
+    };
+    if (a[0] == "inside") {
+        for (std::size_t i = 2; i <= 5; ++i)
+            if (auto problem = number(i, kCoordinate); !problem.empty()) return problem;
+    } else if (a[0] == "near") {
+        if (auto problem = number(2, kDistance); !problem.empty()) return problem;
+    } else if (a[0] == "value") {
+        const std::string& field = a[2];
+        const auto dot = field.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == field.size())
+            return "'until value' needs TYPE.FIELD, got '" + field + "'";
+        bool known = false;
+        for (const char* op : kComparisons) known |= a[3] == op;
+        if (!known) return "'until value' comparison must be one of == != < <= > >= in, got '" + a[3] + "'";
+        const bool ordered = a[3] != "==" && a[3] != "!=";
+        if (a[3] == "in") {
+            std::string item;
+            std::istringstream list(a[4]);
+            int items = 0;
+            while (std::getline(list, item, ',')) {
+                ++items;
+                if (!IsNumber(item)) return "'until value ... in' needs a comma list of numbers, got '" + a[4] + "'";
+            }
+            if (items == 0) return "'until value ... in' needs a comma list of numbers, got '" + a[4] + "'";
+        } else if (ordered && !IsNumber(a[4])) {
+            return "'until value ... " + a[3] + "' needs a number, got '" + a[4] + "'";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 const std::vector<std::string>& InputScript::KnownActions() {
@@ -136,6 +210,7 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
     std::istringstream in(text);
     std::string line;
     int lineNumber = 0;
+    int previousLine = 0;  // line of the last action read, for "then"
     auto fail = [&](const std::string& what) {
         result.ok = false;
         result.actions.clear();
@@ -152,7 +227,12 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
         InputScriptAction action;
         action.line = lineNumber;
         std::size_t next = 0;
-        if (tokens[0] == "on") {
+        if (tokens[0] == "then") {
+            if (tokens.size() < 2) return fail("'then' needs an action");
+            action.chained = true;
+            action.after = previousLine;
+            next = 1;
+        } else if (tokens[0] == "on") {
             if (tokens.size() < 3) return fail("'on' needs a quoted log text and an action");
             if (tokens[1].empty()) return fail("'on' needs a non-empty log text");
             action.trigger = tokens[1];
@@ -161,7 +241,7 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
             double t = 0.0;
             if (!IsNumber(tokens[0], &t) || t < 0.0 || t > kMaxSeconds)
                 return fail("expected a time in seconds (0.." + std::to_string(static_cast<long>(kMaxSeconds)) +
-                            ") or 'on \"TEXT\"', got '" + tokens[0] + "'");
+                            "), 'on \"TEXT\"' or 'then', got '" + tokens[0] + "'");
             if (tokens.size() < 2) return fail("missing action after the time");
             action.time = t;
             next = 1;
@@ -184,7 +264,7 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
                                                         : std::to_string(signature->minArgs) + " or " + std::to_string(signature->maxArgs)) +
                         " argument(s), got " + std::to_string(count));
         }
-        const int numeric = signature->numericArgs == -1 ? (count == signature->maxArgs ? count : 0) : signature->numericArgs;
+        const int numeric = signature->numericArgs == -1 ? (count >= 2 ? count : 0) : signature->numericArgs;
         for (int i = 0; i < numeric; ++i) {
             const std::string& arg = action.args[static_cast<std::size_t>(i)];
             const std::string problem = CheckNumber(arg, signature->bounds[i]);
@@ -197,6 +277,11 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
         }
         if (action.action == "key" && !IsKeyName(action.args[0]))
             return fail("unknown key name '" + action.args[0] + "' (" + KeyNameHint() + ")");
+        if (action.action == "until") {
+            const std::string problem = CheckUntil(action);
+            if (!problem.empty()) return fail(problem);
+        }
+        previousLine = lineNumber;
         result.actions.push_back(std::move(action));
     }
     std::stable_sort(result.actions.begin(), result.actions.end(), [](const auto& a, const auto& b) {

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,12 @@ constexpr float kLookLeash = 250.0f;          // re-press the pad when the finge
 constexpr float kWalkFacingTolerance = 30.0f; // degrees off the aim at which walking stops
 constexpr double kWalkGiveUpSeconds = 15.0;
 constexpr double kLookGiveUpSeconds = 10.0;
+constexpr float kLearnMinDrag = 2.0f;          // pixels of drag a reading needs
+constexpr float kDefaultDegreesPerPixel = 0.3f;
+constexpr int kStalledFramesBeforeRelearn = 20;
+constexpr float kSameFloorTolerance = 1.0f;   // metres between the feet and a walk's goal floor
+constexpr float kReEnterStep = 1.0f;          // metres stepped back
+constexpr double kReEnterPhaseSeconds = 2.5;
 
 template <class T>
 T* FirstLive(Scene& scene) {
@@ -39,6 +46,13 @@ float SignedPitch(const glm::quat& rotation) {
     return x > 180.0f ? x - 360.0f : x;
 }
 
+// A learned degrees-per-pixel reading: half way toward the new one, between 0.02 and 5 in size.
+float LearnRate(float current, float reading) {
+    const float blended = 0.5f * current + 0.5f * reading;
+    const float size = std::clamp(std::abs(blended), 0.02f, 5.0f);
+    return std::copysign(size, blended == 0.0f ? current : blended);
+}
+
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 std::string Describe(const InputScriptAction& action) {
@@ -50,7 +64,15 @@ std::string Describe(const InputScriptAction& action) {
 }  // namespace
 
 InputScriptRunner::InputScriptRunner(Engine& engine, std::vector<InputScriptAction> actions)
-    : engine_(engine), input_(engine), actions_(std::move(actions)), done_(actions_.size(), false) {}
+    : engine_(engine),
+      input_(engine),
+      actions_(std::move(actions)),
+      done_(actions_.size(), false),
+      finished_(actions_.size(), false),
+      logAtStart_(actions_.size(), 0) {
+    for (const auto& action : actions_)
+        keepLog_ |= action.action == "until" && !action.args.empty() && action.args[0] == "log";
+}
 
 GameObject* InputScriptRunner::ResolveObject(Engine& engine, const std::string& text, std::string& error) {
     Scene& scene = engine.scene();
@@ -89,29 +111,85 @@ void InputScriptRunner::BeforeFrame(double realNow, float frameSeconds, const st
         input_.Step(frameSeconds);
         return;
     }
-    while (nextTimed_ < actions_.size() && actions_[nextTimed_].time && *actions_[nextTimed_].time <= realNow + 1e-9) {
-        done_[nextTimed_] = true;
-        Run(actions_[nextTimed_++], realNow);
-    }
+    if (keepLog_) log_.insert(log_.end(), newLogLines.begin(), newLogLines.end());
+    while (nextTimed_ < actions_.size() && actions_[nextTimed_].time && *actions_[nextTimed_].time <= realNow + 1e-9)
+        Run(nextTimed_++, realNow);
     for (std::size_t i = 0; i < actions_.size() && !Failed(); ++i) {
-        if (done_[i] || actions_[i].time) continue;
+        if (done_[i] || actions_[i].time || actions_[i].chained) continue;
         for (const auto& text : newLogLines)
             if (text.find(actions_[i].trigger) != std::string::npos) {
-                done_[i] = true;
-                Run(actions_[i], realNow);
+                Run(i, realNow);
                 break;
             }
     }
+    Advance(realNow);
     if (bot_ && !Failed()) StepBot(realNow, frameSeconds);
+    Advance(realNow);
     input_.Step(frameSeconds);
 }
 
-void InputScriptRunner::Run(const InputScriptAction& action, double realNow) {
+void InputScriptRunner::Advance(double realNow) {
+    for (bool changed = true; changed && !Failed();) {
+        changed = false;
+        for (std::size_t i = 0; i < actions_.size() && !Failed(); ++i) {
+            const InputScriptAction& action = actions_[i];
+            if (done_[i] || !action.chained) continue;
+            bool ready = action.after == 0;
+            for (std::size_t j = 0; j < actions_.size() && !ready; ++j)
+                if (actions_[j].line == action.after) ready = finished_[j];
+            if (!ready) continue;
+            Run(i, realNow);
+            changed = true;
+        }
+        for (std::size_t w = 0; w < waiting_.size() && !Failed();) {
+            Waiting& entry = waiting_[w];
+            bool over = false;
+            if (entry.condition) {
+                std::string error;
+                over = entry.condition->Holds(engine_, log_, entry.logFrom, error);
+                if (!error.empty()) return Fail(actions_[entry.action].line, error);
+                if (over)
+                    Log::Info("input: until met (line " + std::to_string(actions_[entry.action].line) + ")");
+            } else {
+                over = realNow + 1e-9 >= entry.until;
+            }
+            if (!over) {
+                ++w;
+                continue;
+            }
+            const std::size_t index = entry.action;
+            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(w));
+            Finish(index);
+            changed = true;
+        }
+    }
+}
+
+void InputScriptRunner::Finish(std::size_t index) {
+    finished_[index] = true;
+    // The kept log is needed only from the oldest line a pending or future "until log" may read.
+    if (keepLog_) {
+        bool needed = false;
+        for (std::size_t i = 0; i < actions_.size() && !needed; ++i)
+            needed = !finished_[i] && actions_[i].action == "until" && actions_[i].args[0] == "log";
+        if (!needed) {
+            keepLog_ = false;
+            log_.clear();
+            log_.shrink_to_fit();
+        }
+    }
+}
+
+void InputScriptRunner::Run(std::size_t index, double realNow) {
+    const InputScriptAction& action = actions_[index];
+    done_[index] = true;
+    logAtStart_[index] = log_.size();
     Log::Info("input: " + Describe(action) + " (line " + std::to_string(action.line) + ")");
     Scene& scene = engine_.scene();
     const auto& a = action.args;
     const auto& n = action.numbers;  // parsed and range-checked by the script parser
     std::string error;
+    bool instant = true;
     if (action.action == "stick") {
         Joystick* stick = FirstLive<Joystick>(scene);
         if (!stick) return Fail(action.line, "no movement stick is showing");
@@ -140,21 +218,66 @@ void InputScriptRunner::Run(const InputScriptAction& action, double realNow) {
         const glm::vec3 screen = camera->WorldToScreenPoint(point, engine_.screen());
         if (screen.z <= 0.0f) return Fail(action.line, "'" + a[0] + "' is behind the camera");
         TapScreen(glm::vec2(screen));
-    } else if (action.action == "walkto" || action.action == "lookat") {
+    } else if (action.action == "wait") {
+        Waiting entry;
+        entry.action = index;
+        entry.until = realNow + n.at(0);
+        waiting_.push_back(std::move(entry));
+        instant = false;
+    } else if (action.action == "until") {
+        Waiting entry;
+        entry.action = index;
+        entry.condition.emplace(action);
+        // A chained condition also sees what was logged while the step before it ran.
+        entry.logFrom = log_.size();
+        if (action.chained)
+            for (std::size_t j = 0; j < actions_.size(); ++j)
+                if (actions_[j].line == action.after) entry.logFrom = logAtStart_[j];
+        waiting_.push_back(std::move(entry));
+        instant = false;
+    } else if (action.action == "walkto" || action.action == "lookat" || action.action == "turn" ||
+               action.action == "reenter") {
         StopBot();
         Bot bot;
-        bot.kind = action.action == "walkto" ? Bot::Kind::WalkTo : Bot::Kind::LookAt;
+        bot.action = index;
         bot.line = action.line;
-        bot.startedAt = bot.lastProgressAt = realNow;
-        if (n.size() == 2) {
-            bot.point = glm::vec3(n[0], 0.0f, n[1]);
+        bot.startedAt = bot.phaseStartedAt = bot.lastProgressAt = realNow;
+        GameObject* player = scene.FindWithTag("Player");
+        const float feet = player ? player->transform().position().y : 0.0f;
+        if (action.action == "turn") {
+            bot.kind = Bot::Kind::Turn;
+            bot.yaw = n.at(0);
+        } else if (action.action == "reenter") {
+            bot.kind = Bot::Kind::ReEnter;
+            if (!player) return Fail(action.line, "needs an active object tagged Player");
+            bot.point = player->transform().position();
         } else {
-            GameObject* object = ResolveObject(engine_, a[0], error);
-            if (!object) return Fail(action.line, error);
-            bot.target = object;
+            bot.kind = action.action == "walkto" ? Bot::Kind::WalkTo : Bot::Kind::LookAt;
+            if (n.size() == 3) {
+                bot.point = glm::vec3(n[0], n[1], n[2]);
+                bot.pointHasHeight = true;
+            } else if (n.size() == 2) {
+                bot.point = FloorPoint(n[0], n[1], feet);
+            } else {
+                GameObject* object = ResolveObject(engine_, a[0], error);
+                if (!object) return Fail(action.line, error);
+                bot.target = object;
+            }
         }
         bot_ = bot;
+        instant = false;
     }
+    if (instant) Finish(index);
+}
+
+glm::vec3 InputScriptRunner::FloorPoint(float x, float z, float nearHeight) const {
+    if (auto* navigation = engine_.GetModule<NavigationSystem>(); navigation && navigation->HasMesh()) {
+        if (auto point = navigation->NearestPoint({x, nearHeight, z}); point && FlatDistance(*point, {x, 0.0f, z}) < 0.5f)
+            return {x, point->y, z};
+        if (auto point = navigation->NearestPoint({x, 0.0f, z}); point && FlatDistance(*point, {x, 0.0f, z}) < 0.5f)
+            return {x, point->y, z};
+    }
+    return {x, 0.0f, z};
 }
 
 void InputScriptRunner::TapScreen(const glm::vec2& point) {
@@ -172,10 +295,10 @@ void InputScriptRunner::HoldLook(const glm::vec2& drag) {
         lastDrag_ = glm::vec2(0.0f);
         return;
     }
-    if (lookFinger_ >= 0 && glm::length(lookPoint_ + drag - lookOrigin_) > kLookLeash) ReleaseLook();
+    // A pad hidden and shown again (a popup, a cut-in) has let the finger go.
+    if (lookFinger_ >= 0 && (!pad->IsHeld() || glm::length(lookPoint_ + drag - lookOrigin_) > kLookLeash)) ReleaseLook();
     if (lookFinger_ < 0) {
-        auto* rect = pad->gameObject()->GetComponent<RectTransform>();
-        lookOrigin_ = rect ? rect->ScreenRect().center() : glm::vec2(engine_.screen().width * 0.75f, engine_.screen().height * 0.5f);
+        lookOrigin_ = LookPressPoint(*pad);
         lookPoint_ = lookOrigin_;
         lookFinger_ = kLookFinger;
         input->PushPointerDown(lookFinger_, lookPoint_.x, lookPoint_.y);
@@ -185,6 +308,24 @@ void InputScriptRunner::HoldLook(const glm::vec2& drag) {
     lookPoint_ += drag;
     input->PushPointerMove(lookFinger_, lookPoint_.x, lookPoint_.y);
     lastDrag_ = drag;
+}
+
+// A point of the pad where a press reaches the pad: its centre unless a button or panel lies over
+// it there (a level's own world button often does), else the first free one of a few others.
+glm::vec2 InputScriptRunner::LookPressPoint(TouchPad& pad) const {
+    auto* rect = pad.gameObject()->GetComponent<RectTransform>();
+    if (!rect) return {engine_.screen().width * 0.75f, engine_.screen().height * 0.5f};
+    const Rect area = rect->ScreenRect();
+    const auto* ui = engine_.GetModule<UiSystem>();
+    static constexpr glm::vec2 kCandidates[] = {{0.5f, 0.5f},  {0.5f, 0.75f}, {0.5f, 0.25f}, {0.25f, 0.5f}, {0.75f, 0.5f},
+                                                {0.25f, 0.75f}, {0.75f, 0.75f}, {0.25f, 0.25f}, {0.75f, 0.25f}};
+    for (const glm::vec2& fraction : kCandidates) {
+        const glm::vec2 point = area.min() + fraction * area.size();
+        if (!ui) return point;
+        for (GameObject* hit = ui->Raycast(point); hit; hit = hit->parent())
+            if (hit == pad.gameObject()) return point;
+    }
+    return area.center();
 }
 
 void InputScriptRunner::ReleaseLook() {
@@ -199,6 +340,7 @@ void InputScriptRunner::StopBot() {
         walking_ = false;
     }
     ReleaseLook();
+    if (bot_) Finish(bot_->action);
     bot_.reset();
     haveLastView_ = false;
 }
@@ -217,7 +359,7 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
         ReleaseLook();
         haveLastView_ = false;
         const bool walkStuck = bot.kind == Bot::Kind::WalkTo && realNow - bot.lastProgressAt > kWalkGiveUpSeconds;
-        const bool lookStuck = bot.kind == Bot::Kind::LookAt && realNow - bot.startedAt > kLookGiveUpSeconds;
+        const bool lookStuck = bot.kind != Bot::Kind::WalkTo && realNow - bot.startedAt > kLookGiveUpSeconds;
         if (walkStuck || lookStuck) {
             Log::Warning("input: " + std::string(walkStuck ? "walkto" : "lookat") + " gave up without a main camera (line " +
                          std::to_string(bot.line) + ")");
@@ -225,8 +367,13 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
         }
         return;
     }
-    glm::vec3 goal;
-    if (bot.point) {
+    const glm::vec3 position = player->transform().position();
+    if (bot.kind == Bot::Kind::ReEnter) return StepReEnter(bot, realNow, position);
+
+    glm::vec3 goal = position;
+    if (bot.kind == Bot::Kind::Turn) {
+        // A heading only.
+    } else if (bot.point) {
         goal = *bot.point;
     } else if (GameObject* target = bot.target.Get()) {
         goal = target->transform().position();
@@ -235,37 +382,60 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
         return Fail(bot.line, "the target object is gone");
     }
 
-    const glm::vec3 position = player->transform().position();
     const glm::vec3 eye = camera->transform().position();
     const glm::vec3 forward = camera->transform().forward();
     const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
     const float pitch = SignedPitch(camera->transform().rotation());
 
-    // Learn how far a pixel of drag turns the view from what the last drag did.
+    // Learn how far a pixel of drag turns the view from what the last drag did. Frames in which
+    // the game turned the view itself (a cut-in, a tool's turn) can teach nonsense, so a reading
+    // moves the estimate only part way and within sane bounds; drags that turn nothing for a
+    // while start the learning afresh (with the finger pressed anew).
     if (haveLastView_) {
         const float dyaw = math::DeltaAngle(lastYaw_, yaw);
         const float dpitch = pitch - lastPitch_;
-        if (std::abs(lastDrag_.x) > 1.0f && std::abs(dyaw) > 0.02f)
-            yawPerPixel_ = std::clamp(0.5f * yawPerPixel_ + 0.5f * (dyaw / lastDrag_.x), -20.0f, 20.0f);
-        if (std::abs(lastDrag_.y) > 1.0f && std::abs(dpitch) > 0.02f)
-            pitchPerPixel_ = std::clamp(0.5f * pitchPerPixel_ + 0.5f * (dpitch / lastDrag_.y), -20.0f, 20.0f);
-        if (std::abs(yawPerPixel_) < 0.005f) yawPerPixel_ = 0.3f;
-        if (std::abs(pitchPerPixel_) < 0.005f) pitchPerPixel_ = -0.3f;
+        if (std::abs(lastDrag_.x) >= kLearnMinDrag && std::abs(dyaw) > 0.02f)
+            yawPerPixel_ = LearnRate(yawPerPixel_, dyaw / lastDrag_.x);
+        if (std::abs(lastDrag_.y) >= kLearnMinDrag && std::abs(dpitch) > 0.02f)
+            pitchPerPixel_ = LearnRate(pitchPerPixel_, dpitch / lastDrag_.y);
+        const bool dragged = std::abs(lastDrag_.x) >= 1.0f || std::abs(lastDrag_.y) >= 1.0f;
+        const bool turned = std::abs(dyaw) > 0.01f || std::abs(dpitch) > 0.01f;
+        stalledFrames_ = dragged && !turned ? stalledFrames_ + 1 : 0;
+        if (stalledFrames_ > kStalledFramesBeforeRelearn) {
+            stalledFrames_ = 0;
+            yawPerPixel_ = std::copysign(kDefaultDegreesPerPixel, yawPerPixel_);
+            pitchPerPixel_ = std::copysign(kDefaultDegreesPerPixel, pitchPerPixel_);
+            ReleaseLook();
+        }
     }
 
+    // Walking: along the navigation path to the goal on its floor; the remaining path length is
+    // the measure of progress (a way down a stair may first lead away from a point below).
     glm::vec3 aim = goal;
+    float remaining = glm::length(goal - position);
     if (bot.kind == Bot::Kind::WalkTo) {
         auto* navigation = engine_.GetModule<NavigationSystem>();
         NavPath path;
-        if (navigation && navigation->HasMesh() && navigation->CalculatePath(position, goal, path)) {
-            for (std::size_t i = 1; i < path.corners.size(); ++i)
-                if (FlatDistance(path.corners[i], position) > 0.35f) {
+        if (navigation && navigation->HasMesh() && navigation->CalculatePath(position, goal, path) &&
+            !path.corners.empty()) {
+            bool aimed = false;
+            remaining = 0.0f;
+            glm::vec3 from = position;
+            for (std::size_t i = 1; i < path.corners.size(); ++i) {
+                remaining += glm::length(path.corners[i] - from);
+                from = path.corners[i];
+                if (!aimed && FlatDistance(path.corners[i], position) > 0.35f) {
                     aim = path.corners[i];
-                    break;
+                    aimed = true;
                 }
+            }
+            // A partial path ends short of the goal: what is left counts too.
+            remaining += glm::length(goal - path.corners.back());
         }
     }
-    const float desiredYaw = glm::degrees(std::atan2(aim.x - position.x, aim.z - position.z));
+    const float desiredYaw = bot.kind == Bot::Kind::Turn
+                                 ? bot.yaw
+                                 : glm::degrees(std::atan2(aim.x - position.x, aim.z - position.z));
     const float yawError = math::DeltaAngle(yaw, desiredYaw);
     float desiredPitch = 0.0f;
     if (bot.kind == Bot::Kind::LookAt)
@@ -280,48 +450,107 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
     lastPitch_ = pitch;
     haveLastView_ = true;
 
-    const std::string where = bot.point ? "(" + std::to_string(goal.x) + ", " + std::to_string(goal.z) + ")"
-                                        : bot.target.Get()->name();
+    const std::string where = bot.kind == Bot::Kind::Turn ? "heading " + std::to_string(bot.yaw)
+                              : bot.point ? (bot.pointHasHeight ? "(" + std::to_string(goal.x) + ", " + std::to_string(goal.y) + ", " +
+                                                                      std::to_string(goal.z) + ")"
+                                                                : "(" + std::to_string(goal.x) + ", " + std::to_string(goal.z) + ")")
+                                          : bot.target.Get()->name();
+    const std::string line = " (line " + std::to_string(bot.line) + ")";
     if (bot.kind == Bot::Kind::WalkTo) {
         const float distance = FlatDistance(position, goal);
-        const float arriveRadius = bot.point ? 0.5f : 1.0f;
-        if (distance < arriveRadius) {
-            Log::Info("input: walkto reached " + where + " (line " + std::to_string(bot.line) + ")");
+        // The feet must be on the goal's floor (an object, or a point given with its height): a place
+        // straight above or below is not reached. A point given across the floor lies on the floor
+        // nearest the player's height when the walk began, which a stair in between may change.
+        float floorY = goal.y;
+        if (!bot.point) {
+            auto* navigation = engine_.GetModule<NavigationSystem>();
+            auto onMesh = navigation && navigation->HasMesh() ? navigation->NearestPoint(goal) : std::nullopt;
+            floorY = onMesh ? onMesh->y : position.y;
+        }
+        const bool checksFloor = !bot.point || bot.pointHasHeight;
+        const bool sameFloor = !checksFloor || std::abs(position.y - floorY) < kSameFloorTolerance;
+        const float arriveRadius = bot.point ? 0.4f : 1.0f;
+        if (distance < arriveRadius && sameFloor) {
+            Log::Info("input: walkto reached " + where + line);
             return StopBot();
         }
-        if (distance < bot.bestDistance - 0.05f) {
-            bot.bestDistance = distance;
+        StepWalk(yawError);
+        if (bot_ && remaining < bot.bestDistance - 0.05f) {
+            bot.bestDistance = remaining;
             bot.lastProgressAt = realNow;
-        } else if (realNow - bot.lastProgressAt > kWalkGiveUpSeconds) {
-            Log::Warning("input: walkto gave up " + std::to_string(distance) + " m from " + where + " (line " +
-                         std::to_string(bot.line) + ")");
+        } else if (bot_ && realNow - bot.lastProgressAt > kWalkGiveUpSeconds) {
+            Log::Warning("input: walkto gave up " + std::to_string(distance) + " m from " + where + ", standing at (" +
+                         std::to_string(position.x) + ", " + std::to_string(position.y) + ", " + std::to_string(position.z) +
+                         ")" + line);
             return StopBot();
         }
-        Joystick* stick = FirstLive<Joystick>(scene);
-        if (!stick) {
-            // The controls are hidden for a while (a popup, a cut-in): lift the finger (the hidden
-            // stick let it go) and hold on, as a person would; a stick hidden too long ends the
-            // walk through the no-progress rule above.
-            input_.ReleaseStick();
-            walking_ = false;
-            return;
-        }
-        const bool shouldWalk = std::abs(yawError) < kWalkFacingTolerance;
-        if (shouldWalk != walking_) {
-            input_.HoldStick(*stick, 0.0f, shouldWalk ? 1.0f : 0.0f);
-            walking_ = shouldWalk;
-        }
-    } else {
-        if (std::abs(yawError) < 2.0f && std::abs(pitchError) < 2.0f) {
-            Log::Info("input: lookat reached " + where + " (line " + std::to_string(bot.line) + ")");
-            return StopBot();
-        }
-        if (realNow - bot.startedAt > kLookGiveUpSeconds) {
-            Log::Warning("input: lookat gave up on " + where + " (line " + std::to_string(bot.line) + ")");
-            return StopBot();
-        }
+        return;
+    }
+    const bool level = bot.kind == Bot::Kind::Turn;
+    if (std::abs(yawError) < 2.0f && std::abs(pitchError) < 2.0f) {
+        Log::Info(std::string("input: ") + (level ? "turn" : "lookat") + " reached " + where + line);
+        return StopBot();
+    }
+    if (realNow - bot.startedAt > kLookGiveUpSeconds) {
+        Log::Warning(std::string("input: ") + (level ? "turn" : "lookat") + " gave up on " + where + ", " +
+                     std::to_string(yawError) + " degrees off across and " + std::to_string(pitchError) + " up or down" + line);
+        return StopBot();
     }
     (void)frameSeconds;
+}
+
+void InputScriptRunner::StepWalk(float yawError) {
+    Joystick* stick = FirstLive<Joystick>(engine_.scene());
+    if (!stick) {
+        // The controls are hidden for a while (a popup, a cut-in): lift the finger (the hidden
+        // stick let it go) and hold on, as a person would; a stick hidden too long ends the
+        // walk through the no-progress rule.
+        input_.ReleaseStick();
+        walking_ = false;
+        return;
+    }
+    const bool shouldWalk = std::abs(yawError) < kWalkFacingTolerance;
+    if (shouldWalk != walking_) {
+        input_.HoldStick(*stick, 0.0f, shouldWalk ? 1.0f : 0.0f);
+        walking_ = shouldWalk;
+    }
+}
+
+// Steps back along the view for a metre, then forward to where it started, without turning: a
+// zone switched on or grown around the player meets it again, and the view stays where it was.
+void InputScriptRunner::StepReEnter(Bot& bot, double realNow, const glm::vec3& position) {
+    const std::string line = " (line " + std::to_string(bot.line) + ")";
+    Joystick* stick = FirstLive<Joystick>(engine_.scene());
+    if (!stick) {
+        input_.ReleaseStick();
+        walking_ = false;
+        if (realNow - bot.phaseStartedAt > kWalkGiveUpSeconds) {
+            Log::Warning("input: reenter gave up, no movement stick" + line);
+            StopBot();
+        }
+        return;
+    }
+    const float distance = FlatDistance(position, *bot.point);
+    if (!bot.returning) {
+        if (distance >= kReEnterStep || realNow - bot.phaseStartedAt > kReEnterPhaseSeconds) {
+            bot.returning = true;
+            bot.phaseStartedAt = realNow;
+            bot.bestDistance = distance;
+            input_.HoldStick(*stick, 0.0f, 1.0f);
+        } else {
+            input_.HoldStick(*stick, 0.0f, -1.0f);
+        }
+        walking_ = true;
+        return;
+    }
+    // Forward until back at the start or no nearer than last frame.
+    if (distance < 0.1f || distance > bot.bestDistance + 0.01f || realNow - bot.phaseStartedAt > kReEnterPhaseSeconds) {
+        Log::Info("input: reenter done" + line);
+        return StopBot();
+    }
+    bot.bestDistance = std::min(bot.bestDistance, distance);
+    input_.HoldStick(*stick, 0.0f, 1.0f);
+    walking_ = true;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/runtime/ScriptCondition.h"
 
 #include <glm/glm.hpp>
 
@@ -14,11 +15,14 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class TouchPad;
 
 // Plays an input script against a running engine the way a person would: through the movement
 // stick, the look pad, taps on UI objects and on the screen, and keys. The bot actions (walkto,
-// lookat) steer the player object (tag "Player") by driving the same stick and look pad, aiming
-// along the navigation mesh and watching the main camera to learn how far a drag turns the view.
+// lookat, turn, reenter) steer the player object (tag "Player") by driving the same stick and
+// look pad, aiming along the navigation mesh on any floor and watching the main camera to learn
+// how far a drag turns the view. "then" actions run one after another: each once the one before
+// it has finished (a bot action arrived or gave up, a wait ran out, an until's condition held).
 // Call BeforeFrame once before every Engine::Frame.
 class InputScriptRunner {
 public:
@@ -40,27 +44,52 @@ public:
 
 private:
     struct Bot {
-        enum class Kind { WalkTo, LookAt } kind = Kind::WalkTo;
+        enum class Kind { WalkTo, LookAt, Turn, ReEnter } kind = Kind::WalkTo;
+        std::size_t action = 0;  // index of the action that started it
         int line = 0;
-        std::optional<glm::vec3> point;  // fixed target
+        std::optional<glm::vec3> point;  // fixed target (walkto: on the floor it names)
+        bool pointHasHeight = false;     // walkto X Y Z
         Handle<GameObject> target;       // or a moving one
+        float yaw = 0.0f;                // turn
+        bool returning = false;          // reenter: on the way back
         double startedAt = 0.0;
+        double phaseStartedAt = 0.0;
         double lastProgressAt = 0.0;
         float bestDistance = 1e9f;
     };
+    // A "wait" or "until" under way.
+    struct Waiting {
+        std::size_t action = 0;
+        double until = 0.0;                      // wait: when it ends
+        std::optional<ScriptCondition> condition;  // until
+        std::size_t logFrom = 0;                 // until log: first line to look at
+    };
 
-    void Run(const InputScriptAction& action, double realNow);
+    void Run(std::size_t index, double realNow);
+    void Finish(std::size_t index);
+    // Starts every "then" action whose predecessor has finished, and ends waits whose time or
+    // condition has come, until nothing more changes this frame.
+    void Advance(double realNow);
     void Fail(int line, const std::string& what);
     void StepBot(double realNow, float frameSeconds);
+    void StepWalk(float yawError);
+    void StepReEnter(Bot& bot, double realNow, const glm::vec3& position);
     void StopBot();
+    [[nodiscard]] glm::vec3 FloorPoint(float x, float z, float nearHeight) const;
     void TapScreen(const glm::vec2& point);
     void HoldLook(const glm::vec2& drag);
     void ReleaseLook();
+    [[nodiscard]] glm::vec2 LookPressPoint(TouchPad& pad) const;
 
     Engine& engine_;
     ScriptedInput input_;
     std::vector<InputScriptAction> actions_;
-    std::vector<bool> done_;
+    std::vector<bool> done_;      // started
+    std::vector<bool> finished_;  // and finished
+    std::vector<std::size_t> logAtStart_;  // log lines kept when each action started
+    std::vector<Waiting> waiting_;
+    std::vector<std::string> log_;  // every line, kept only when an "until log" needs it
+    bool keepLog_ = false;
     std::size_t nextTimed_ = 0;
     std::string error_;
     std::optional<Bot> bot_;
@@ -78,6 +107,7 @@ private:
     float lastYaw_ = 0.0f;
     float lastPitch_ = 0.0f;
     bool haveLastView_ = false;
+    int stalledFrames_ = 0;
     bool walking_ = false;
 };
 

@@ -59,6 +59,22 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"1 key escpae", "s.txt:1: unknown key name 'escpae'"},
         {"1 key W", "s.txt:1: unknown key name 'W'"},
         {"1 key \"left shfit\"", "s.txt:1: unknown key name 'left shfit'"},
+        // Sequences and their conditions.
+        {"then", "s.txt:1: 'then' needs an action"},
+        {"then walkto 1 2 3 4", "s.txt:1: 'walkto' takes 1 or 3 argument(s), got 4"},
+        {"then walkto 1 -3 y", "s.txt:1: 'walkto' argument 3 must be a number"},
+        {"then wait -1", "s.txt:1: 'wait' argument 1 is out of range"},
+        {"then turn 1e39", "s.txt:1: 'turn' argument 1 is out of range"},
+        {"then reenter now", "s.txt:1: 'reenter' takes 0 argument(s), got 1"},
+        {"then until soon X", "s.txt:1: unknown condition 'soon' for 'until'"},
+        {"then until active", "s.txt:1: 'until' takes 2 or 6 argument(s), got 1"},
+        {"then until log a b", "s.txt:1: 'until log' takes 1 argument(s), got 2"},
+        {"then until value Kid nextLocation == 1", "s.txt:1: 'until value' needs TYPE.FIELD, got 'nextLocation'"},
+        {"then until value Kid W.n ~ 1", "s.txt:1: 'until value' comparison must be one of"},
+        {"then until value Kid W.n < x", "s.txt:1: 'until value ... <' needs a number, got 'x'"},
+        {"then until value Kid W.n in 1,,x", "s.txt:1: 'until value ... in' needs a comma list of numbers"},
+        {"then until inside Kid 0 1 2 nan", "s.txt:1: 'until inside' argument 5 must be a number, got 'nan'"},
+        {"then until near Kid -2", "s.txt:1: 'until near' argument 2 is out of range"},
     };
     for (const auto& c : cases) {
         const auto result = InputScript::Parse(c.text, "s.txt");
@@ -78,6 +94,38 @@ TEST(InputScript, NumbersAreParsedOnceAndKnownKeysAccepted) {
     EXPECT_EQ(result.actions[2].numbers, (std::vector<float>{4.5f, -2.0f}));
     EXPECT_EQ(result.actions[3].numbers, (std::vector<float>{0.0f, 1.0f}));
     EXPECT_TRUE(result.actions.back().numbers.empty()) << "walkto OBJECT has no numbers";
+}
+
+// "then" lines follow the line before them; the first follows the start. Conditions keep their
+// numbers; a point may carry its height.
+TEST(InputScript, ThenLinesFollowTheLineBeforeThemWithWaitsConditionsAndPointsAtAnyHeight) {
+    const auto result = InputScript::Parse(R"(then until log "objective closed"
+then walkto -9.5 -3 -1.8
+on "scream" tap HideBtn
+then until value Neighbor WayPointMovement.nextLocation in 1,2
+3 key escape
+then until inside Neighbor -11 -1.5 -9 -3
+then wait 2.5
+then turn 270
+then reenter
+then until near PossessedChild 2.2
+)",
+                                           "route.txt");
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result.actions.size(), 10u);
+    EXPECT_EQ(result.actions[0].action, "key") << "timed lines first";
+    const auto& first = result.actions[1];
+    EXPECT_TRUE(first.chained);
+    EXPECT_EQ(first.after, 0) << "the first line follows the start";
+    EXPECT_EQ(result.actions[2].numbers, (std::vector<float>{-9.5f, -3.0f, -1.8f}));
+    EXPECT_EQ(result.actions[2].after, 1);
+    EXPECT_FALSE(result.actions[3].chained) << "an on line is not part of the sequence";
+    EXPECT_EQ(result.actions[4].after, 3) << "a then line follows whatever line is before it";
+    EXPECT_EQ(result.actions[5].after, 5);
+    EXPECT_EQ(result.actions[5].numbers, (std::vector<float>{-11.0f, -1.5f, -9.0f, -3.0f}));
+    EXPECT_EQ(result.actions[6].numbers, (std::vector<float>{2.5f}));
+    EXPECT_EQ(result.actions[7].numbers, (std::vector<float>{270.0f}));
+    EXPECT_EQ(result.actions[9].numbers, (std::vector<float>{2.2f}));
 }
 
 TEST(InputScript, OnlySmallRegularFilesAreRead) {

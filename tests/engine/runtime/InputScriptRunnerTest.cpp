@@ -57,10 +57,10 @@ public:
     }
 };
 
-nlohmann::json Box(const std::string& name, glm::vec3 c, glm::vec3 size) {
+nlohmann::json Box(const std::string& name, glm::vec3 c, glm::vec3 size, float pitch = 0.0f) {
     return {{"name", name},
             {"layer", "House"},
-            {"transform", {{"position", {c.x, c.y, c.z}}}},
+            {"transform", {{"position", {c.x, c.y, c.z}}, {"rotation", {pitch, 0, 0}}}},
             {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
 }
 
@@ -109,6 +109,21 @@ nlohmann::json ThreeRooms() {
     return {{"objects", objects}};
 }
 
+// Two floors: a deck (x 0..6, z 0..6) at y 0 over a lower floor (x 0..6, z 0..14) at y -3, joined
+// by a ramp down along +z on the deck's west side (x 0..2, z 6..12, 26.6 degrees) with a wall
+// along its east side. A point of the lower floor under the deck lies straight below one of the
+// deck.
+nlohmann::json TwoFloors(nlohmann::json objects) {
+    objects.erase(objects.begin(), objects.begin() + 7);  // the rooms' floor and walls
+    objects.push_back(Box("Deck", {3, -0.1f, 3}, {6, 0.2f, 6}));
+    objects.push_back(Box("Ramp", {1, -1.701f, 9.067f}, {2, 0.3f, 7.008f}, 26.565f));
+    objects.push_back(Box("LowerFloor", {3, -3.1f, 7}, {6, 0.2f, 14}));
+    objects.push_back(Box("RampWall", {2.1f, -1.0f, 9}, {0.2f, 4, 6}));
+    for (auto& object : objects)
+        if (object["name"] == "Player") object["transform"]["position"] = {1, 0.05, 3};
+    return {{"objects", objects}};
+}
+
 class InputScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -116,14 +131,15 @@ protected:
         TypeRegistry::Instance().Add<TestLook>("TestLook");
         MakeRooms();
     }
-    // A fresh runtime with the three rooms loaded.
-    void MakeRooms() {
+    // A fresh runtime with the three rooms (or the two floors) loaded.
+    void MakeRooms(bool twoFloors = false) {
         runtime_.reset();
         RuntimeOptions options;
         options.dataDirOption = data_.path();
         options.seed = 5;
         runtime_ = std::make_unique<Runtime>(std::move(options));
-        auto result = runtime_->loader().LoadJson("rooms.json", ThreeRooms(), runtime_->engine().scene());
+        auto result = runtime_->loader().LoadJson("rooms.json", twoFloors ? TwoFloors(ThreeRooms()["objects"]) : ThreeRooms(),
+                                                  runtime_->engine().scene());
         ASSERT_TRUE(result.ok) << result.FirstError();
         runtime_->engine().GetModule<NavigationSystem>()->Rebake();
         ASSERT_TRUE(runtime_->engine().GetModule<NavigationSystem>()->HasMesh());
@@ -235,6 +251,112 @@ TEST_F(InputScriptRunnerTest, TapatPressesWhateverIsAtThatPointOfTheScreen) {
     EXPECT_TRUE(stickHeld);
     EXPECT_TRUE(padHeld);
     EXPECT_FALSE(stick->IsHeld()) << "a tap lets go";
+}
+
+// A point across the floor lies on the floor the player stands on; a point given with its height
+// is reached on that floor, even straight below the start, by the way down the ramp.
+TEST_F(InputScriptRunnerTest, WalktoReachesPointsOnTheFloorTheyNameByTheWayDown) {
+    struct Case {
+        const char* script;
+        glm::vec3 expected;
+    };
+    for (const Case& c : {Case{"then walkto 4 3\n", {4, 0, 3}}, Case{"then walkto 4 -3 3\n", {4, -3, 3}},
+                          Case{"then walkto 1 -3 3\n", {1, -3, 3}}}) {
+        MakeRooms(true);
+        const auto lines = Play(c.script, 40.0f, "walkto reached");
+        EXPECT_TRUE(Contains(lines, "walkto reached")) << c.script << error_;
+        const glm::vec3 p = Find("Player")->transform().position();
+        EXPECT_NEAR(p.x, c.expected.x, 0.5f) << c.script;
+        EXPECT_NEAR(p.y, c.expected.y, 0.3f) << c.script;
+        EXPECT_NEAR(p.z, c.expected.z, 0.5f) << c.script;
+    }
+}
+
+// A sequence: each line starts once the one before it is done, whatever it is (a walk, a wait,
+// a turn, a condition on the log, on an object or on a component's field).
+TEST_F(InputScriptRunnerTest, ThenLinesRunOneAfterAnotherEachOnceTheOneBeforeIsDone) {
+    GameObject* lamp = Find("Lamp");
+    lamp->SetActive(false);
+    const auto lines = Play(R"(then until log "door is open"
+then walkto 7 1
+then turn 180
+then wait 1
+then until active Lamp
+then until value Player/Rig TestLook.speed >= 150
+then until inside Player 6 8 0 2
+then until near Lamp 9
+then key escape
+)",
+                            30.0f, "input: key escape", [&](int frame) {
+                                if (frame == 30) Log::Info("the door is open");
+                                if (frame == 900) lamp->SetActive(true);
+                            });
+    ASSERT_TRUE(error_.empty()) << error_;
+    std::vector<std::string> order;
+    for (const auto& l : lines)
+        if (l.rfind("input:", 0) == 0 || l == "the door is open") order.push_back(l);
+    const std::vector<std::string> expected = {
+        "input: until log door is open (line 1)", "the door is open", "input: until met (line 1)",
+        "input: walkto 7 1 (line 2)", "input: walkto reached (7.000000, 1.000000) (line 2)", "input: turn 180 (line 3)",
+        "input: turn reached heading 180.000000 (line 3)", "input: wait 1 (line 4)", "input: until active Lamp (line 5)",
+        "input: until met (line 5)", "input: until value Player/Rig TestLook.speed >= 150 (line 6)",
+        "input: until met (line 6)", "input: until inside Player 6 8 0 2 (line 7)", "input: until met (line 7)",
+        "input: until near Lamp 9 (line 8)", "input: until met (line 8)", "input: key escape (line 9)"};
+    EXPECT_EQ(order, expected);
+    // The lamp came on at frame 900 (15 s), long after the walk and the turn: the key waited for it.
+    Camera* camera = Camera::Main(runtime_->engine().scene());
+    EXPECT_NEAR(std::abs(math::DeltaAngle(0.0f, glm::degrees(std::atan2(camera->transform().forward().x,
+                                                                         camera->transform().forward().z)))),
+                180.0f, 2.5f);
+}
+
+TEST_F(InputScriptRunnerTest, AConditionThatCannotBeCheckedFailsWithItsLine) {
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"then until value Player Rigidbody.mass > 1\n", "line 1: '/Player' has no Rigidbody"},
+                          Case{"then wait 0\nthen until value Player TestWalker.speed > 1\n",
+                               "line 2: TestWalker has no field 'speed'"},
+                          Case{"then until near Nobody 2\n", "line 1: no object named 'Nobody'"}}) {
+        Play(c.script, 0.5f, "never");
+        EXPECT_EQ(error_.rfind(c.expected, 0), 0u) << error_;
+    }
+}
+
+// Re-entering steps back a metre and returns to the same spot facing the same way.
+TEST_F(InputScriptRunnerTest, ReenterStepsBackAndReturnsWithoutTurning) {
+    Camera* camera = Camera::Main(runtime_->engine().scene());
+    const glm::vec3 start = Find("Player")->transform().position();
+    const glm::vec3 facing = camera->transform().forward();
+    float farthest = 0.0f;
+    const auto lines = Play("then reenter\n", 10.0f, "reenter done", [&](int) {
+        const glm::vec3 p = Find("Player")->transform().position();
+        farthest = std::max(farthest, glm::length(glm::vec2(p.x - start.x, p.z - start.z)));
+    });
+    ASSERT_TRUE(Contains(lines, "input: reenter done")) << error_;
+    const glm::vec3 end = Find("Player")->transform().position();
+    EXPECT_GT(farthest, 0.9f);
+    EXPECT_LT(glm::length(glm::vec2(end.x - start.x, end.z - start.z)), 0.25f);
+    EXPECT_GT(glm::dot(camera->transform().forward(), facing), 0.999f);
+}
+
+// A button lying over the middle of the look pad takes a press there; the bot presses the pad
+// where it is free.
+TEST_F(InputScriptRunnerTest, LookingWorksWithAButtonOverTheMiddleOfThePad) {
+    nlohmann::json button = {{"name", "Cover"},
+                             {"components",
+                              {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0.5, 0.5}},
+                                {"anchoredPosition", {950, 350}}, {"sizeDelta", {150, 110}}},
+                               {{"type", "Image"}},
+                               {{"type", "Button"}}}}};
+    auto result = runtime_->loader().LoadJson("cover.json", {{"objects", {{{"name", "CoverCanvas"},
+                                                                              {"components", {{{"type", "Canvas"}, {"sortOrder", 1}}}},
+                                                                              {"children", {button}}}}}},
+                                              runtime_->engine().scene());
+    ASSERT_TRUE(result.ok) << result.FirstError();
+    const auto lines = Play("then turn 200\n", 10.0f, "turn reached");
+    EXPECT_TRUE(Contains(lines, "turn reached heading 200")) << error_;
 }
 
 }  // namespace
