@@ -24,6 +24,7 @@ constexpr int kTapFinger = 3000;
 constexpr int kLookFinger = 3001;
 constexpr float kMaxDragPerFrame = 60.0f;     // pixels
 constexpr float kLookLeash = 250.0f;          // re-press the pad when the finger strays this far
+constexpr int kLookPressWaitFrames = 3;       // frames a press may take to reach the pad
 constexpr float kWalkFacingTolerance = 30.0f; // degrees off the aim at which walking stops
 constexpr double kWalkGiveUpSeconds = 15.0;
 constexpr double kLookGiveUpSeconds = 10.0;
@@ -295,16 +296,29 @@ void InputScriptRunner::HoldLook(const glm::vec2& drag) {
         lastDrag_ = glm::vec2(0.0f);
         return;
     }
-    // A pad hidden and shown again (a popup, a cut-in) has let the finger go.
-    if (lookFinger_ >= 0 && (!pad->IsHeld() || glm::length(lookPoint_ + drag - lookOrigin_) > kLookLeash)) ReleaseLook();
+    if (lookFinger_ >= 0 && !pad->IsHeld()) {
+        // The input system takes one change of a finger per frame, so a press pushed with the
+        // release before it reaches the pad a frame later: it is waited for a few frames. A pad
+        // that still does not hold the finger let it go (hidden and shown again by a popup or a
+        // cut-in) or never got the press.
+        if (lookPressFrames_ < kLookPressWaitFrames) {
+            ++lookPressFrames_;
+            lastDrag_ = glm::vec2(0.0f);
+            return;
+        }
+        ReleaseLook();
+    }
+    if (lookFinger_ >= 0 && glm::length(lookPoint_ + drag - lookOrigin_) > kLookLeash) ReleaseLook();
     if (lookFinger_ < 0) {
         lookOrigin_ = LookPressPoint(*pad);
         lookPoint_ = lookOrigin_;
         lookFinger_ = kLookFinger;
+        lookPressFrames_ = 0;
         input->PushPointerDown(lookFinger_, lookPoint_.x, lookPoint_.y);
         lastDrag_ = glm::vec2(0.0f);  // a press frame turns nothing
         return;
     }
+    lookPressFrames_ = kLookPressWaitFrames;  // held: a later let-go is seen at once
     lookPoint_ += drag;
     input->PushPointerMove(lookFinger_, lookPoint_.x, lookPoint_.y);
     lastDrag_ = drag;
@@ -469,7 +483,7 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
         }
         const bool checksFloor = !bot.point || bot.pointHasHeight;
         const bool sameFloor = !checksFloor || std::abs(position.y - floorY) < kSameFloorTolerance;
-        const float arriveRadius = bot.point ? 0.4f : 1.0f;
+        const float arriveRadius = bot.point ? 0.5f : 1.0f;
         if (distance < arriveRadius && sameFloor) {
             Log::Info("input: walkto reached " + where + line);
             return StopBot();

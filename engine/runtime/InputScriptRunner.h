@@ -100,6 +100,7 @@ private:
     int lookFinger_ = -1;
     glm::vec2 lookPoint_{0.0f};
     glm::vec2 lookOrigin_{0.0f};
+    int lookPressFrames_ = 0;  // frames the pad has not yet held the finger since it was pressed
     // Learned view response: degrees of yaw / pitch per pixel of drag (signed).
     float yawPerPixel_ = 0.3f;
     float pitchPerPixel_ = -0.3f;

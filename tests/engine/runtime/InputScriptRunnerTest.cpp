@@ -359,4 +359,23 @@ TEST_F(InputScriptRunnerTest, LookingWorksWithAButtonOverTheMiddleOfThePad) {
     EXPECT_TRUE(Contains(lines, "turn reached heading 200")) << error_;
 }
 
+// A popup or a cut-in can hide the look pad for a moment, which lets the finger go. The input
+// system takes one change of a finger per frame, so the bot's fresh press lands a frame after its
+// release; the bot must wait for it rather than press again each frame, which kept the pad from
+// ever holding a drag long enough to learn its response, and a quick view swung to and fro.
+TEST_F(InputScriptRunnerTest, TurningGoesOnAfterTheLookPadWasHiddenForAMoment) {
+    const std::vector<std::pair<const char*, std::function<bool(int)>>> cases = {
+        {"hidden one frame as the turn starts", [](int f) { return f == 3; }},
+        {"hidden one frame under way", [](int f) { return f == 8; }},
+        {"hidden a few frames under way", [](int f) { return f >= 8 && f < 12; }},
+    };
+    for (const auto& [name, hiddenAt] : cases) {
+        MakeRooms();
+        Find("Rig")->GetComponent<TestLook>()->speed = 1200.0f;  // far quicker than the bot's first guess
+        GameObject* pad = Find("Pad");
+        const auto lines = Play("then turn 200\n", 10.0f, "turn reached", [&](int f) { pad->SetActive(!hiddenAt(f)); });
+        EXPECT_TRUE(Contains(lines, "turn reached heading 200")) << name << ": " << error_;
+    }
+}
+
 }  // namespace
