@@ -249,6 +249,10 @@ int RunWindowApp(const WindowAppOptions& options) {
         Clock::time_point last = Clock::now();
         Clock::time_point nextFrame = last;
         Clock::time_point benchStart = last;
+        // Bench totals after the warm-up: time in the engine's frame (game, physics, the frame
+        // built for the renderer) and what the renderer drew.
+        double benchEngineSeconds = 0.0;
+        long long benchDrawCalls = 0, benchItems = 0, benchCameras = 0;
         while (running) {
             events.clear();
             window.PollEvents(events);
@@ -302,8 +306,12 @@ int RunWindowApp(const WindowAppOptions& options) {
             }
 
             const Clock::time_point now = Clock::now();
-            const float realSeconds =
-                mode == RunMode::Screenshot ? kScreenshotFrameSeconds : static_cast<float>(Seconds(now - last).count());
+            float realSeconds = static_cast<float>(Seconds(now - last).count());
+            if (mode == RunMode::Screenshot) {
+                realSeconds = kScreenshotFrameSeconds;
+            } else if (mode == RunMode::Bench && options.benchStep > 0.0f) {
+                realSeconds = options.benchStep;
+            }
             last = now;
             inputRunner.BeforeFrame(engine.time().UnscaledNow(), realSeconds, recentLines.Take());
             if (inputRunner.Failed()) {
@@ -311,7 +319,11 @@ int RunWindowApp(const WindowAppOptions& options) {
                 break;
             }
             // The engine clamps long frames to a third of a second.
+            const Clock::time_point frameStart = Clock::now();
             engine.Frame(realSeconds);
+            if (mode == RunMode::Bench && framesDone >= kBenchWarmupFrames) {
+                benchEngineSeconds += Seconds(Clock::now() - frameStart).count();
+            }
             SyncScreen(engine, window.DrawableSize());
             setCaptured(mayCapture && focused && game::MouseLook::Wanted(engine));
             if (const auto left = publisher.SecondsUntilNextRewardedAnswer();
@@ -338,13 +350,20 @@ int RunWindowApp(const WindowAppOptions& options) {
             if (mode == RunMode::Bench) {
                 if (framesDone == kBenchWarmupFrames) {
                     benchStart = Clock::now();
+                } else if (framesDone > kBenchWarmupFrames) {
+                    benchDrawCalls += renderer.LastStats().drawCalls;
+                    benchItems += renderer.LastStats().itemsDrawn;
+                    benchCameras += static_cast<long long>(adapter->frame().cameras.size());
                 }
                 if (framesDone == kBenchWarmupFrames + options.benchFrames) {
                     const double seconds = Seconds(Clock::now() - benchStart).count();
                     const glm::ivec2 size = window.DrawableSize();
+                    const double n = static_cast<double>(options.benchFrames);
                     std::printf("hushhouse bench: scene %s at %dx%d, %s: %lld frames in %.3f s = %.1f fps (%.2f ms per frame)\n",
                                 scene.c_str(), size.x, size.y, window.GlDescription().c_str(), options.benchFrames,
-                                seconds, options.benchFrames / seconds, 1000.0 * seconds / options.benchFrames);
+                                seconds, n / seconds, 1000.0 * seconds / n);
+                    std::printf("hushhouse bench: per frame %.2f ms in the engine's frame, %.1f cameras, %.0f draw calls, %.0f meshes drawn\n",
+                                1000.0 * benchEngineSeconds / n, benchCameras / n, benchDrawCalls / n, benchItems / n);
                     std::fflush(stdout);
                     break;
                 }

@@ -21,6 +21,9 @@ struct WindowAppOptions {
     long long frames = 1;
     // Above 0: run that many frames as fast as possible after a short warm-up and print the rate.
     long long benchFrames = 0;
+    // Above 0 (bench runs): the game steps this many seconds every frame instead of the real
+    // frame time, so that runs at any speed draw the same frames.
+    float benchStep = 0.0f;
     // As the menu's level button before the scene loads: CurrEP := episode, CurrLevel := level,
     // and the level stored as the episode's current level.
     std::optional<int> level;
@@ -48,7 +51,7 @@ enum WindowExit : int {
 // Interactive runs use real frame time and never run faster than the target frame rate; while
 // the window is out of focus the game is paused (saved data commits, sound holds) and no frames
 // run. Screenshot runs step a fixed 1/60 s per frame as fast as they can, so the picture of a
-// given frame is repeatable; bench runs use real frame time without a cap.
+// given frame is repeatable; bench runs use real frame time (or benchStep) without a cap.
 [[nodiscard]] int RunWindowApp(const WindowAppOptions& options);
 
 }  // namespace hushhouse

@@ -62,9 +62,15 @@ int main(int argc, char** argv) {
     app.add_option("--language", options.language, "show the game in this language (zh, en), as the settings panel does");
     app.add_option("--episode", options.episode, "episode of --level (default 1)")->needs(level)->check(CLI::Range(1, 3));
     auto* input = app.add_option("--input", options.inputFile, "play an input script (the runner's format) into the game");
-    app.add_option("--bench-frames", options.benchFrames, "run N frames uncapped after a warm-up, print the frame rate, exit")
-        ->check(CLI::PositiveNumber)
-        ->excludes(screenshot);
+    auto* bench = app.add_option("--bench-frames", options.benchFrames,
+                                 "run N frames uncapped after a warm-up, print the frame rate, exit")
+                      ->check(CLI::PositiveNumber)
+                      ->excludes(screenshot);
+    app.add_option("--bench-step", options.benchStep,
+                   "with --bench-frames: step the game S seconds every frame instead of the real frame time, so "
+                   "every run draws the same frames")
+        ->check(CLI::Range(0.001f, 0.25f))
+        ->needs(bench);
 
     try {
         app.parse(argc, argv);
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
          {framesOption->count() > 0 ? launch::CheckFrames("--frames", frames) : std::string(),
           options.benchFrames > 0 ? launch::CheckFrames("--bench-frames", options.benchFrames) : std::string(),
           std::isfinite(options.advertSeconds) ? std::string() : std::string("--advert-seconds takes a number from 0 to 60"),
+          std::isfinite(options.benchStep) ? std::string() : std::string("--bench-step takes a number from 0.001 to 0.25"),
           dataDir->count() > 0 ? launch::CheckDataDir(options.dataDir) : std::string(),
           scene->count() > 0 ? launch::CheckSceneName(options.scene) : std::string(),
           input->count() > 0 ? launch::CheckInputFile("--input", options.inputFile, engine::InputScript::kMaxFileBytes)

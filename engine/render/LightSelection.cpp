@@ -28,12 +28,13 @@ void LightSelection::Reset(const std::vector<RenderLight>& lights) {
     }
 }
 
-int LightSelection::Select(glm::vec3 centre, float radius, Slots& slots) const {
+int LightSelection::Select(glm::vec3 centre, float radius, Slots& slots, bool sky) const {
     std::array<float, RenderFrame::kMaxLights> scores{};
     int count = 0;
     for (const Candidate& c : candidates_) {
         float score;
         if (c.kind == RenderLight::Kind::Directional) {
+            if (!sky) continue;
             score = 1e9f + c.strength;  // reaches everything; never pushed out by a lamp
         } else {
             const glm::vec3 d = centre - c.position;

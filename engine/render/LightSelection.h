@@ -18,8 +18,9 @@ public:
 
     // Takes the frame's enabled lights (with intensity above 0) once per frame.
     void Reset(const std::vector<RenderLight>& lights);
-    // Fills `slots` with indices into the frame's light list; returns how many.
-    int Select(glm::vec3 centre, float radius, Slots& slots) const;
+    // Fills `slots` with indices into the frame's light list; returns how many. `sky` false
+    // leaves out directional lights (the item lies wholly indoors, where they do not reach).
+    int Select(glm::vec3 centre, float radius, Slots& slots, bool sky = true) const;
 
 private:
     struct Candidate {

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -69,7 +70,8 @@ struct RenderCamera {
 // `limbs` bends a standing character model (front +z, standing on y = `floor`, `height` tall)
 // in the vertex stage: legs and arms swing about hips and shoulders by `swing` (1 = a full
 // stride) at `phase` radians, opposite arm with opposite leg, and the arms rise forward by
-// `armLift` (1 = straight up).
+// `armLift` (1 = straight up). With `fourLegs` it is an animal walking on four (its middle at
+// `middle`, x and z): the legs trot, diagonal pairs together.
 struct MeshDrawItem {
     struct Limbs {
         float swing = 0.0f;
@@ -77,6 +79,8 @@ struct MeshDrawItem {
         float armLift = 0.0f;
         float floor = 0.0f;
         float height = 0.0f;
+        glm::vec2 middle{0.0f};  // x, z
+        bool fourLegs = false;
         bool active = false;
     };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/LightSelection.h"
-#include "engine/render/LitShaders.h"
+#include "engine/render/LitProgramCache.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/ShaderProgram.h"
@@ -50,20 +50,6 @@ struct GpuTexture {
     int width = 0;
     int height = 0;
     TextureOptions options;
-};
-
-struct LitUniforms {
-    int model = -1, normalMatrix = -1, viewProj = -1, limbs = -1, limbFrame = -1;
-    int color = -1, emissive = -1, hasTexture = -1, textureLinear = -1, uvTransform = -1, worldTiling = -1, outline = -1, rimColor = -1;
-    int cameraPos = -1, ambient = -1;
-    int lightCount = -1, lightPosition = -1, lightDirection = -1, lightColor = -1;
-    std::array<int, RenderFrame::kMaxShadows> shadowLight{-1, -1}, shadowMatrix{-1, -1}, shadowParams{-1, -1};
-    int fogMode = -1, fogColor = -1, fogParams = -1;
-    int indoorCount = -1, indoorMin = -1, indoorMax = -1, sky = -1;
-};
-
-struct DepthUniforms {
-    int model = -1, viewProj = -1, limbs = -1, limbFrame = -1;
 };
 
 // Texture units: 0 the surface texture, then one per shadow map.
@@ -122,23 +108,21 @@ struct Renderer::Impl {
     bool initialized = false;
     bool gles = false;
     Font font;
-    ShaderProgram lit;
-    LitUniforms uniforms;
-    ShaderProgram depth;
-    DepthUniforms depthUniforms;
+    LitProgramCache programs;
+    LitFrameBlock frameBlock;
+    const LitProgramCache::Program* current = nullptr;  // the lit program in use
     std::array<ShadowMap, RenderFrame::kMaxShadows> shadowMaps;
     bool shadowsBroken = false;
     LightSelection lightSelection;
-    // This frame's lights packed as the shader takes them (by index in the frame's list), the
-    // shadow views, and the selection last sent to the shader.
+    // This frame's lights packed as the shader takes them (by index in the frame's list), its
+    // shadow views and the world planes of each view's volume.
     std::vector<glm::vec4> lightPosition, lightDirection, lightColor;
+    std::vector<LitVariant::LightKind> lightKind;
+    std::array<glm::vec4, RenderFrame::kMaxLights> itemPosition{}, itemDirection{}, itemColor{};  // the item's lights by slot
     std::vector<ShadowView> shadowViews;
-    LightSelection::Slots sentSlots{};
-    int sentCount = -1;
+    std::array<std::array<glm::vec4, 6>, RenderFrame::kMaxShadows> shadowPlanes{};
     int frameFogMode = 0;
-    int sentFogMode = -1;
     std::vector<RenderFrame::Box> indoors;
-    int sentSky = -1;
     UiRenderer ui;
     std::array<GpuMesh, kPrimitiveKindCount> primitives{};
     std::unordered_map<MeshId, GpuMesh> meshes;
@@ -155,7 +139,11 @@ struct Renderer::Impl {
     GLuint TextureName(TextureId id);
     void PrepareLights(const RenderFrame& frame);
     void RenderShadows(const RenderFrame& frame);
-    void SetItemLights(glm::vec3 centre, float radius);
+    // The item's lights into item* and variant.lights / shadowMap.
+    void ChooseLights(glm::vec3 centre, float radius, bool sky, LitVariant& variant);
+    // Whether sky light reaches the item: 0 wholly indoors, 1 wholly outdoors, 2 across an
+    // indoor box's side (its vertices decide).
+    [[nodiscard]] int SkyOf(glm::vec3 centre, float radius) const;
     void DrawCamera(const RenderFrame& frame, const RenderCamera& camera, glm::ivec2 drawableSize);
     void DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius);
 };
@@ -237,6 +225,7 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
     lightPosition.assign(n, glm::vec4(0.0f));
     lightDirection.assign(n, glm::vec4(0.0f));
     lightColor.assign(n, glm::vec4(0.0f));
+    lightKind.assign(n, LitVariant::LightKind::Directional);
     for (std::size_t i = 0; i < n; ++i) {
         const RenderLight& light = frame.lights[i];
         float kind = 0.0f;
@@ -251,21 +240,22 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
         lightPosition[i] = glm::vec4(light.position, kind);
         lightDirection[i] = glm::vec4(dir, std::max(light.range, 1e-3f));
         lightColor[i] = glm::vec4(ToLinear(light.color) * light.intensity, std::cos(halfAngle));
+        if (light.kind == RenderLight::Kind::Point) {
+            lightKind[i] = LitVariant::LightKind::Point;
+        } else if (light.kind == RenderLight::Kind::Spot) {
+            lightKind[i] = LitVariant::LightKind::Spot;
+        }
     }
     lightSelection.Reset(frame.lights);
-    sentCount = -1;
-    std::array<glm::vec3, RenderFrame::kMaxIndoors> indoorMin{}, indoorMax{};
+    LitFrameBlock& b = frameBlock;
     const int indoorCount = static_cast<int>(std::min<std::size_t>(frame.indoors.size(), RenderFrame::kMaxIndoors));
     for (int i = 0; i < indoorCount; ++i) {
-        indoorMin[static_cast<std::size_t>(i)] = frame.indoors[static_cast<std::size_t>(i)].min;
-        indoorMax[static_cast<std::size_t>(i)] = frame.indoors[static_cast<std::size_t>(i)].max;
+        b.indoorMin[static_cast<std::size_t>(i)] = glm::vec4(frame.indoors[static_cast<std::size_t>(i)].min, 0.0f);
+        b.indoorMax[static_cast<std::size_t>(i)] = glm::vec4(frame.indoors[static_cast<std::size_t>(i)].max, 0.0f);
     }
-    glUniform1i(uniforms.indoorCount, indoorCount);
+    b.indoorCount = glm::ivec4(indoorCount, 0, 0, 0);
     indoors.assign(frame.indoors.begin(), frame.indoors.begin() + indoorCount);
-    sentSky = -1;
-    glUniform3fv(uniforms.indoorMin, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMin[0]));
-    glUniform3fv(uniforms.indoorMax, RenderFrame::kMaxIndoors, glm::value_ptr(indoorMax[0]));
-    glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ToLinear(frame.ambient)));
+    b.ambient = glm::vec4(ToLinear(frame.ambient), 0.0f);
     int fogMode = 0;
     if (frame.fog.mode == RenderFog::Mode::Linear) {
         fogMode = 1;
@@ -273,39 +263,31 @@ void Renderer::Impl::PrepareLights(const RenderFrame& frame) {
         fogMode = 2;
     }
     frameFogMode = fogMode;
-    sentFogMode = -1;
-    glUniform3fv(uniforms.fogColor, 1, glm::value_ptr(ToLinear(frame.fog.color)));
-    glUniform3f(uniforms.fogParams, frame.fog.start, frame.fog.end, frame.fog.density);
+    b.fogColor = glm::vec4(ToLinear(frame.fog.color), 0.0f);
+    b.fogParams = glm::vec4(frame.fog.start, frame.fog.end, frame.fog.density, 0.0f);
 }
 
-void Renderer::Impl::SetItemLights(glm::vec3 centre, float radius) {
+void Renderer::Impl::ChooseLights(glm::vec3 centre, float radius, bool sky, LitVariant& variant) {
     LightSelection::Slots slots{};
-    const int count = lightSelection.Select(centre, radius, slots);
-    if (count == sentCount && std::equal(slots.begin(), slots.begin() + count, sentSlots.begin())) {
-        return;
-    }
-    std::array<glm::vec4, RenderFrame::kMaxLights> position{}, direction{}, color{};
+    const int count = lightSelection.Select(centre, radius, slots, sky);
+    // One program per kind of light in each slot: directional lights first, then points, then
+    // spots, so that fewer programs are needed.
+    std::stable_sort(slots.begin(), slots.begin() + count,
+                     [this](int a, int b) { return lightKind[static_cast<std::size_t>(a)] < lightKind[static_cast<std::size_t>(b)]; });
     for (int k = 0; k < count; ++k) {
         const auto i = static_cast<std::size_t>(slots[static_cast<std::size_t>(k)]);
-        position[static_cast<std::size_t>(k)] = lightPosition[i];
-        direction[static_cast<std::size_t>(k)] = lightDirection[i];
-        color[static_cast<std::size_t>(k)] = lightColor[i];
-    }
-    glUniform1i(uniforms.lightCount, count);
-    glUniform4fv(uniforms.lightPosition, RenderFrame::kMaxLights, glm::value_ptr(position[0]));
-    glUniform4fv(uniforms.lightDirection, RenderFrame::kMaxLights, glm::value_ptr(direction[0]));
-    glUniform4fv(uniforms.lightColor, RenderFrame::kMaxLights, glm::value_ptr(color[0]));
-    for (std::size_t m = 0; m < static_cast<std::size_t>(RenderFrame::kMaxShadows); ++m) {
-        int slot = -1;
-        if (m < shadowViews.size()) {
-            for (int k = 0; k < count; ++k) {
-                if (slots[static_cast<std::size_t>(k)] == shadowViews[m].light) slot = k;
+        const auto slot = static_cast<std::size_t>(k);
+        itemPosition[slot] = lightPosition[i];
+        itemDirection[slot] = lightDirection[i];
+        itemColor[slot] = lightColor[i];
+        variant.lights[slot] = lightKind[i];
+        for (std::size_t m = 0; m < shadowViews.size(); ++m) {
+            // Only where the map covers the item does its light need the lookup.
+            if (shadowViews[m].light == static_cast<int>(i) && SphereInside(shadowPlanes[m], centre, radius)) {
+                variant.shadowMap[slot] = static_cast<std::int8_t>(m);
             }
         }
-        glUniform1i(uniforms.shadowLight[m], slot);
     }
-    sentSlots = slots;
-    sentCount = count;
 }
 
 void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
@@ -317,7 +299,6 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
     if (shadowViews.empty()) {
         return;
     }
-    depth.Use();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Both faces: thin and open model surfaces cast too; the offset keeps surfaces off their own map.
@@ -333,16 +314,14 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
         }
         map.BeginPass();
         const glm::mat4& viewProj = shadowViews[m].viewProj;
-        const std::array<glm::vec4, 6> planes = [&] {
-            std::array<glm::vec4, 6> p{};
-            auto row = [&viewProj](int i) {
-                return glm::vec4(viewProj[0][i], viewProj[1][i], viewProj[2][i], viewProj[3][i]);
-            };
-            p = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-            for (glm::vec4& plane : p) plane /= glm::length(glm::vec3(plane));
-            return p;
-        }();
-        glUniformMatrix4fv(depthUniforms.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        shadowPlanes[m] = FrustumPlanes(viewProj);
+        const std::array<glm::vec4, 6>& planes = shadowPlanes[m];
+        for (int limbs = 0; limbs < 2; ++limbs) {
+            const LitProgramCache::DepthProgram& depth = programs.Depth(limbs != 0);
+            depth.program.Use();
+            glUniformMatrix4fv(depth.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        }
+        const LitProgramCache::DepthProgram* inUse = nullptr;
         for (const MeshDrawItem& item : frame.items) {
             if (!item.castShadows || item.material.color.a < 0.5f) {
                 continue;
@@ -363,10 +342,17 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
                 glm::length(centre - light.position) > light.range + mesh->radius * scale) {
                 continue;
             }
-            glUniformMatrix4fv(depthUniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
             const MeshDrawItem::Limbs& l = item.limbs;
-            glUniform4f(depthUniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
-            glUniform2f(depthUniforms.limbFrame, l.floor, std::max(l.height, 1e-3f));
+            const LitProgramCache::DepthProgram& depth = programs.Depth(l.active);
+            if (&depth != inUse) {
+                depth.program.Use();
+                inUse = &depth;
+            }
+            glUniformMatrix4fv(depth.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            if (l.active) {
+                glUniform4f(depth.limbs, l.swing, l.phase, l.armLift, l.fourLegs ? 2.0f : 1.0f);
+                glUniform4f(depth.limbFrame, l.floor, std::max(l.height, 1e-3f), l.middle.x, l.middle.y);
+            }
             glBindVertexArray(mesh->vao);
             glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             ++stats.drawCalls;
@@ -375,73 +361,84 @@ void Renderer::Impl::RenderShadows(const RenderFrame& frame) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    lit.Use();
     for (std::size_t m = 0; m < static_cast<std::size_t>(RenderFrame::kMaxShadows); ++m) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit + static_cast<GLenum>(m));
         glBindTexture(GL_TEXTURE_2D, m < shadowViews.size() ? shadowMaps[m].texture() : 0);
         if (m < shadowViews.size()) {
             const ShadowView& v = shadowViews[m];
-            const glm::mat4 toTexture = kClipToTexture * v.viewProj;
-            glUniformMatrix4fv(uniforms.shadowMatrix[m], 1, GL_FALSE, glm::value_ptr(toTexture));
-            glUniform3f(uniforms.shadowParams[m], 1.0f / static_cast<float>(v.size), v.normalOffset, v.bias);
+            frameBlock.shadowMatrix[m] = kClipToTexture * v.viewProj;
+            frameBlock.shadowParams[m] = glm::vec4(1.0f / static_cast<float>(v.size), v.normalOffset, v.bias, 0.0f);
         }
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius) {
-    const Material& m = item.material;
-    SetItemLights(centre, radius);
-    // Whether sky light can reach the item: decided once for it here unless it crosses the side of
-    // an indoor box, where its vertices decide.
+int Renderer::Impl::SkyOf(glm::vec3 centre, float radius) const {
     int sky = 1;
+    const glm::vec3 lo = centre - glm::vec3(radius), hi = centre + glm::vec3(radius);
     for (const RenderFrame::Box& box : indoors) {
-        const glm::vec3 lo = centre - glm::vec3(radius), hi = centre + glm::vec3(radius);
         if (glm::all(glm::greaterThan(lo, box.min)) && glm::all(glm::lessThan(hi, box.max))) {
-            sky = 0;
-            break;
+            return 0;
         }
         if (glm::all(glm::lessThan(lo, box.max)) && glm::all(glm::greaterThan(hi, box.min))) {
             sky = 2;
         }
     }
-    if (sky != sentSky) {
-        glUniform1i(uniforms.sky, sky);
-        sentSky = sky;
+    return sky;
+}
+
+void Renderer::Impl::DrawItem(const MeshDrawItem& item, const GpuMesh& mesh, glm::vec3 centre, float radius) {
+    const Material& m = item.material;
+    LitVariant variant;
+    const int sky = SkyOf(centre, radius);
+    ChooseLights(centre, radius, sky != 0, variant);
+    variant.skyPerVertex = sky == 2 && variant.lights[0] == LitVariant::LightKind::Directional;
+    variant.fog = m.fog ? frameFogMode : 0;
+    const float outline = std::max(0.0f, m.GetFloat(Material::kOutline, 0.0f));
+    variant.rim = outline > 0.0f;
+    variant.limbs = item.limbs.active;
+    GLuint texture = 0;
+    if (m.texture != 0) {
+        texture = TextureName(m.texture);
+        if (auto it = textures.find(m.texture); it != textures.end()) {
+            variant.texture = it->second.options.srgb ? LitVariant::TextureMode::Linear : LitVariant::TextureMode::Decode;
+            variant.worldTiling = m.worldTiling > 0.0f;
+        }
     }
-    const int fogMode = m.fog ? frameFogMode : 0;
-    if (fogMode != sentFogMode) {
-        glUniform1i(uniforms.fogMode, fogMode);
-        sentFogMode = fogMode;
+    const LitProgramCache::Program* program = programs.Get(variant);
+    if (program == nullptr) {
+        return;
     }
-    glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    const MeshDrawItem::Limbs& l = item.limbs;
-    glUniform4f(uniforms.limbs, l.swing, l.phase, l.armLift, l.active ? 1.0f : 0.0f);
-    glUniform2f(uniforms.limbFrame, l.floor, std::max(l.height, 1e-3f));
+    if (program != current) {
+        program->program.Use();
+        current = program;
+    }
+    const LitProgramCache::Uniforms& u = program->uniforms;
+    glUniform4fv(u.lightPosition, RenderFrame::kMaxLights, glm::value_ptr(itemPosition[0]));
+    glUniform4fv(u.lightDirection, RenderFrame::kMaxLights, glm::value_ptr(itemDirection[0]));
+    glUniform4fv(u.lightColor, RenderFrame::kMaxLights, glm::value_ptr(itemColor[0]));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    if (variant.limbs) {
+        const MeshDrawItem::Limbs& l = item.limbs;
+        glUniform4f(u.limbs, l.swing, l.phase, l.armLift, l.fourLegs ? 2.0f : 1.0f);
+        glUniform4f(u.limbFrame, l.floor, std::max(l.height, 1e-3f), l.middle.x, l.middle.y);
+    }
     const glm::mat3 linear(item.model);
-    glUniformMatrix3fv(uniforms.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(linear))));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::inverse(linear))));
     // Outward triangles wind clockwise on screen through the mirrored view; a mirroring
     // scale in the model turns them around once more.
     glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
     const glm::vec4 color = glm::clamp(m.color, 0.0f, 1.0f);
-    glUniform4fv(uniforms.color, 1, glm::value_ptr(glm::vec4(ToLinear(glm::vec3(color)), color.a)));
-    glUniform3fv(uniforms.emissive, 1, glm::value_ptr(ToLinear(m.emissive)));
-    glUniform1f(uniforms.outline, std::max(0.0f, m.GetFloat(Material::kOutline, 0.0f)));
-    glUniform3fv(uniforms.rimColor, 1, glm::value_ptr(ToLinear(m.rimColor)));
-    GLuint texture = 0;
-    bool srgbTexture = false;
-    if (m.texture != 0) {
-        texture = TextureName(m.texture);
-        if (auto it = textures.find(m.texture); it != textures.end()) {
-            srgbTexture = it->second.options.srgb;
-        }
+    glUniform4fv(u.color, 1, glm::value_ptr(glm::vec4(ToLinear(glm::vec3(color)), color.a)));
+    glUniform3fv(u.emissive, 1, glm::value_ptr(ToLinear(m.emissive)));
+    if (variant.rim) {
+        glUniform1f(u.outline, outline);
+        glUniform3fv(u.rimColor, 1, glm::value_ptr(ToLinear(m.rimColor)));
     }
-    glUniform1i(uniforms.textureLinear, srgbTexture ? 1 : 0);
-    glUniform1i(uniforms.hasTexture, texture != 0 ? 1 : 0);
-    if (texture != 0) {
+    if (variant.texture != LitVariant::TextureMode::None) {
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform4f(uniforms.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-        glUniform1f(uniforms.worldTiling, m.worldTiling);
+        glUniform4f(u.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+        glUniform1f(u.worldTiling, m.worldTiling);
     }
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -484,8 +481,10 @@ void Renderer::Impl::DrawCamera(const RenderFrame& frame, const RenderCamera& ca
     const glm::mat4 viewProj = projection * view;
     const glm::vec3 cameraPos = camera.position;
     const std::array<Plane, 6> planes = FrustumPlanes(viewProj);
-    glUniformMatrix4fv(uniforms.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uniforms.cameraPos, 1, glm::value_ptr(cameraPos));
+    frameBlock.viewProj = viewProj;
+    frameBlock.cameraPos = glm::vec4(cameraPos, 1.0f);
+    programs.SetFrame(frameBlock);
+    current = nullptr;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -567,61 +566,11 @@ bool Renderer::Initialize(const RendererOptions& options) {
     if (!d.font.Load(options.fontPath, options.fontFace)) {
         return false;
     }
-    if (!d.lit.Build("lit", kLitVertexShader, kLitFragmentShader, d.gles)) {
+    if (!d.programs.Initialize(d.gles, 0, kShadowUnit)) {
         return false;
     }
-    LitUniforms& u = d.uniforms;
-    const ShaderProgram& p = d.lit;
-    u.model = p.Uniform("u_model");
-    u.normalMatrix = p.Uniform("u_normalMatrix");
-    u.viewProj = p.Uniform("u_viewProj");
-    u.limbs = p.Uniform("u_limbs");
-    u.limbFrame = p.Uniform("u_limbFrame");
-    u.worldTiling = p.Uniform("u_worldTiling");
-    u.textureLinear = p.Uniform("u_textureLinear");
-    u.indoorCount = p.Uniform("u_indoorCount");
-    u.sky = p.Uniform("u_sky");
-    u.indoorMin = p.Uniform("u_indoorMin");
-    u.indoorMax = p.Uniform("u_indoorMax");
-    for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {
-        const std::string k = std::to_string(m);
-        u.shadowLight[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowLight" + k).c_str());
-        u.shadowMatrix[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowMatrix" + k).c_str());
-        u.shadowParams[static_cast<std::size_t>(m)] = p.Uniform(("u_shadowParams" + k).c_str());
-    }
-    u.color = p.Uniform("u_color");
-    u.emissive = p.Uniform("u_emissive");
-    u.hasTexture = p.Uniform("u_hasTexture");
-    u.uvTransform = p.Uniform("u_uvTransform");
-    u.outline = p.Uniform("u_outline");
-    u.rimColor = p.Uniform("u_rimColor");
-    u.cameraPos = p.Uniform("u_cameraPos");
-    u.ambient = p.Uniform("u_ambient");
-    u.lightCount = p.Uniform("u_lightCount");
-    u.lightPosition = p.Uniform("u_lightPosition");
-    u.lightDirection = p.Uniform("u_lightDirection");
-    u.lightColor = p.Uniform("u_lightColor");
-    u.fogMode = p.Uniform("u_fogMode");
-    u.fogColor = p.Uniform("u_fogColor");
-    u.fogParams = p.Uniform("u_fogParams");
-    p.Use();
-    glUniform1i(p.Uniform("u_texture"), 0);
-    for (int m = 0; m < RenderFrame::kMaxShadows; ++m) {
-        glUniform1i(p.Uniform(("u_shadowMap" + std::to_string(m)).c_str()), kShadowUnit + m);
-        glUniform1i(u.shadowLight[static_cast<std::size_t>(m)], -1);
-    }
-    if (!d.depth.Build("depth", kDepthVertexShader, kDepthFragmentShader, d.gles)) {
-        d.lit.Release();
-        return false;
-    }
-    d.depthUniforms.model = d.depth.Uniform("u_model");
-    d.depthUniforms.viewProj = d.depth.Uniform("u_viewProj");
-    d.depthUniforms.limbs = d.depth.Uniform("u_limbs");
-    d.depthUniforms.limbFrame = d.depth.Uniform("u_limbFrame");
-
     if (!d.ui.Initialize(d.font, d.gles)) {
-        d.lit.Release();
-        d.depth.Release();
+        d.programs.Release();
         return false;
     }
     for (int k = 0; k < kPrimitiveKindCount; ++k) {
@@ -648,8 +597,7 @@ void Renderer::Shutdown() {
     }
     d.textures.clear();
     d.ui.Release();
-    d.lit.Release();
-    d.depth.Release();
+    d.programs.Release();
     for (ShadowMap& map : d.shadowMaps) {
         map.Release();
     }
@@ -788,7 +736,8 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawableSize) {
     std::stable_sort(order.begin(), order.end(), [&frame](std::size_t a, std::size_t b) {
         return frame.cameras[a].depth < frame.cameras[b].depth;
     });
-    d.lit.Use();
+    d.current = nullptr;
+    glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
     d.PrepareLights(frame);
     d.RenderShadows(frame);

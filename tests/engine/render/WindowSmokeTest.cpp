@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/LitProgramCache.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -324,6 +326,57 @@ TEST_F(WindowSmoke, OpenGlEsContextRendersTheSameFrame) {
     EXPECT_TRUE(renderer_.IsGles());
     RenderAndCheck(OutputPath("render-smoke-es.png"));
     EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0);
+}
+
+// The lit shader is put together per draw from the lights, maps and material it needs; every
+// such combination must build on both APIs, or the draws needing it would silently be skipped.
+TEST_F(WindowSmoke, EveryLitShaderVariantBuilds) {
+    using Kind = LitVariant::LightKind;
+    for (const GlApi api : {GlApi::Core, GlApi::Es}) {
+        SCOPED_TRACE(api == GlApi::Es ? "OpenGL ES" : "OpenGL");
+        LogCapture capture;
+        if (auto reason = Start(api)) {
+            if (api == GlApi::Es) continue;  // no ES context on this display
+            GTEST_SKIP() << *reason;
+        }
+        LitProgramCache cache;
+        ASSERT_TRUE(cache.Initialize(window_.IsGles(), 0, 1));
+        std::set<std::uint32_t> keys;
+        int n = 0;
+        // Every light list the renderer makes (kinds in order, up to four), each with a different
+        // material, fog, sky and shadow setting.
+        for (int combo = 0; combo < 256; ++combo) {
+            LitVariant v;
+            int count = 0;
+            bool ordered = true;
+            for (int k = 0; k < 4; ++k) {
+                const int kind = (combo >> (2 * k)) & 3;
+                v.lights[static_cast<std::size_t>(k)] = static_cast<Kind>(kind);
+                if (kind != 0) {
+                    ordered = ordered && count == k && (k == 0 || kind >= (combo >> (2 * k - 2) & 3));
+                    ++count;
+                }
+            }
+            if (!ordered) continue;  // the renderer fills slots from the first, directional before point before spot
+            if (count > 0 && n % 2 == 0) v.shadowMap[0] = 0;
+            if (count > 1 && n % 3 == 0) v.shadowMap[static_cast<std::size_t>(count - 1)] = 1;
+            v.texture = static_cast<LitVariant::TextureMode>(n % 3);
+            v.worldTiling = v.texture != LitVariant::TextureMode::None && n % 2 == 1;
+            v.fog = n % 3;
+            v.skyPerVertex = v.lights[0] == Kind::Directional && n % 2 == 0;
+            v.rim = n % 4 == 0;
+            v.limbs = n % 5 == 0;
+            EXPECT_NE(cache.Get(v), nullptr) << "variant " << v.Key();
+            keys.insert(v.Key());
+            ++n;
+        }
+        EXPECT_EQ(n, 35);
+        // One program per distinct variant (plus the one Initialize checks): no two share a key.
+        EXPECT_EQ(keys.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0);
+        cache.Release();
+        TearDown();
+    }
 }
 
 }  // namespace
