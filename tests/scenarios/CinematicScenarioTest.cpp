@@ -107,4 +107,45 @@ on "input: tap doorOpenButton" walkto -5 3.5
     ExpectNone(lines, "error");
 }
 
+// The levels that open with a start cinematic open with it again when the pause screen's Retry
+// restarts them, and both times the movement stick stays gone while the view shows, also once the
+// objective popup has closed: a walk asked for at the start gets under way only after the end.
+TEST(CinematicScenario, StartCinematicsPlayAgainOnARetryAndHoldTheControlsWhileTheyShow) {
+    struct Case {
+        int level;
+        const char* intro;
+        const char* first;   // a point a couple of metres from the start, walked to in the first run
+        const char* second;  // another, asked for as Retry is tapped
+        const char* reached;
+    };
+    for (const Case& c : {Case{7, "L7Intro", "0 -5.5", "0 -6.5", "(0.000000, -6.500000) (line 4)"},
+                          Case{11, "L11Intro", "0 8", "0 6", "(0.000000, 6.000000) (line 4)"},
+                          Case{16, "L16Intro", "0 8", "0 6", "(0.000000, 6.000000) (line 4)"}}) {
+        const std::string level = std::to_string(c.level);
+        SCOPED_TRACE("level " + level);
+        TempDir dir("cinematic-retry-" + level);
+        const std::string script = dir.File(
+            "retry.txt", std::string("on \"the start cinematic shows its view\" walkto ") + c.first +
+                             "\non \"walkto reached\" tap HUD/TopButtons/pauseBtn\n"
+                             "on \"native advert shown\" tap HUD/PauseScreen/RetryButton\n"
+                             "on \"input: tap HUD/PauseScreen/RetryButton\" walkto " + c.second + "\n");
+        const std::string reached = std::string("walkto reached ") + c.reached;
+        const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", level, "--seed", "1", "--tools", "4",
+                                               "--seconds", "40", "--until", reached, "--data-dir", dir.path(),
+                                               "--input", script});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const std::vector<std::string> lines = r.Lines();
+        const std::string spawned = "LevelSpawner: level " + level + " of episode 1";
+        const std::string intro = std::string(c.intro) + " (StartCinematicTime): the start cinematic ";
+        ExpectInOrder(lines,
+                      {spawned, intro + "shows its view", "input: walkto", "objective closed",
+                       intro + "ends; the enemy comes in", "walkto reached", "input: tap HUD/PauseScreen/RetryButton",
+                       spawned, intro + "shows its view", "objective closed", intro + "ends; the enemy comes in",
+                       reached},
+                      r.output);
+        ExpectNone(lines, "error");
+        ExpectNone(lines, "which is hidden");
+    }
+}
+
 }  // namespace
