@@ -7,13 +7,19 @@
 
 namespace game {
 
+namespace {
+constexpr float kTiltDegrees = 10.0f;
+}  // namespace
+
 void ACBreak::Reflect(engine::TypeBuilder<ACBreak>& type) { type.Field("AC", &ACBreak::AC); }
 
 void ACBreak::OnEnable() {
     engine::GameObject* ac = AC.Get();
     if (!ac) return;
-    const glm::quat q = ac->transform().rotation();
-    ac->transform().SetRotation(engine::math::FromComponents(q.x - 10.0f, q.y, q.z, 0.0f));
+    // Ten degrees off the pitch, not off the quaternion's x component: that (with w set to 0)
+    // would turn the unit half over instead of tilting it.
+    const glm::vec3 euler = engine::math::QuatToEuler(ac->transform().rotation());
+    ac->transform().SetRotation(engine::math::EulerToQuat(euler - glm::vec3(kTiltDegrees, 0.0f, 0.0f)));
 }
 
 }  // namespace game

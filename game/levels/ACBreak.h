@@ -11,8 +11,8 @@ class TypeBuilder;
 
 namespace game {
 
-// The air-conditioner giving way, each time it is activated: the rotation of `AC` becomes the
-// quaternion (x - 10, y, z, 0) built from its current one's x, y, z (normalised).
+// The air-conditioner giving way, each time it is activated: `AC` tilts 10 degrees further about
+// x (its pitch lowered by 10).
 class ACBreak final : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<ACBreak>& type);

@@ -1,11 +1,15 @@
 #include "game/interaction/ToolCollection.h"
+#include "game/levels/ACBreak.h"
+#include "game/levels/ActivatingDemo.h"
 #include "game/levels/Check.h"
 #include "game/levels/DisableCloset.h"
 #include "game/levels/DisableDoorMat.h"
 #include "game/levels/DisableFreezer.h"
 #include "game/levels/DisableObject.h"
 #include "game/levels/DisablePicture.h"
+#include "game/levels/DisableSray.h"
 #include "game/levels/DisableWindow.h"
+#include "game/levels/EnableObject.h"
 #include "game/levels/FlyingObject.h"
 #include "game/levels/FlyingObjectsHandler.h"
 #include "game/levels/HideSpecificObject.h"
@@ -17,6 +21,7 @@
 #include "game/levels/WashClothes.h"
 #include "tests/game/CinematicFixture.h"
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -108,6 +113,50 @@ TEST_F(LevelScriptsTest, SwitchesOnStartFollowTheirSources) {
     EXPECT_FALSE(trap->activeSelf());
     EXPECT_TRUE(missing->gameObject()->activeSelf());
     EXPECT_FALSE(mirror->gameObject()->activeSelf()) << "the button is hidden, so is its mirror";
+}
+
+// The explore episode's one-shot switches: the interior hidden and shown again after its time, the
+// spray puff gone 4 s after it shows, the tip handing over to the next, and the air-conditioner
+// tilting 10 degrees further about x each time it gives way, its heading kept.
+TEST_F(LevelScriptsTest, TimedSwitchesActOnActivationAndTheAirConditionerTilts) {
+    LoadWorld(1);
+    GameObject* interior = World().CreateGameObject("InnerHouse");
+    auto* on = Piece<game::EnableObject>("InteriorOn", [&](game::EnableObject& e) {
+        e.Object = interior;
+        e.Time = 0.5f;
+    });
+    auto* puff = Piece<game::DisableSray>("SprayCloud");
+    GameObject* next = Hidden("ExploreTip2");
+    auto* tip = Piece<game::ActivatingDemo>("ExploreTip", [&](game::ActivatingDemo& d) { d.nextObj = next; });
+    on->gameObject()->SetActive(true);
+    puff->gameObject()->SetActive(true);
+    tip->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(interior->activeSelf());
+    RunFor(0.5f);
+    EXPECT_TRUE(interior->activeSelf());
+    RunFor(3.4f);
+    EXPECT_TRUE(puff->gameObject()->activeSelf());
+    RunFor(0.2f);
+    EXPECT_FALSE(puff->gameObject()->activeSelf());
+    EXPECT_FALSE(next->activeSelf());
+    RunFor(1.0f);
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_FALSE(tip->gameObject()->activeSelf());
+
+    GameObject* unit = World().CreateGameObject("AC");
+    const glm::quat mounted = engine::math::EulerToQuat({0.0f, 270.0f, 0.0f});
+    unit->transform().SetRotation(mounted);
+    auto* drop = Piece<game::ACBreak>("ACDrop", [&](game::ACBreak& b) { b.AC = unit; });
+    drop->gameObject()->SetActive(true);
+    Step();
+    EXPECT_NEAR(engine::math::Angle(mounted, unit->transform().rotation()), 10.0f, 0.05f);
+    const glm::vec3 tilted = engine::math::QuatToEuler(unit->transform().rotation());
+    EXPECT_NEAR(tilted.x, 350.0f, 0.05f);
+    EXPECT_NEAR(tilted.y, 270.0f, 0.05f);
+    drop->gameObject()->SetActive(false);
+    drop->gameObject()->SetActive(true);
+    EXPECT_NEAR(engine::math::Angle(mounted, unit->transform().rotation()), 20.0f, 0.05f);
 }
 
 TEST_F(LevelScriptsTest, ALogTriggerSendsItsLevelEventOnceAndAnEmptyOneStays) {
