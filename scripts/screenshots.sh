@@ -28,6 +28,9 @@
 #   credits.png         the menu's Credits panel: every credited model, its creator and licence
 #   effects/*.png       level 16's fire set pieces: the toy pile lit, the trap with the room ablaze
 #                       (effects/views.json, through hushhouse-views)
+#   explore/*.png       the explore episode's set pieces: the pool table playing by itself, the
+#                       portrait, the air-conditioner tilted, the toy chest open, the butler with
+#                       the rose (explore/views.json, through hushhouse-views)
 #   dog.png             level 15 from the playroom door: the guard dog by the trapdoor lever
 #   start-cinematic.png level 7's start cinematic: the kid at his bedroom mirror, the murderer's
 #                       shadow behind him, the controls hidden while it plays
@@ -92,6 +95,7 @@ game 7 370 start-cinematic.png ""
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/views.json --out "$shots/effects"
+virtual "$build/apps/tools/hushhouse-views" docs/screenshots/explore/views.json --out "$shots/explore"
 # The menu: a fresh store, or one with level 7 unlocked (written by the runner).
 menu() {
   local frames="$1" out="$2"
@@ -113,4 +117,4 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png and effects/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"

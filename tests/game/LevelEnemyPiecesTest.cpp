@@ -18,14 +18,17 @@
 #include "game/enemy/VandalizeReaction.h"
 #include "game/enemy/WeaponsHit.h"
 #include "game/enemy/WitchIndicatorManager.h"
+#include "game/levels/GiveRose.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/OpenDoorByKey.h"
 #include "game/ui/hud/HUD.h"
 #include "tests/support/ProcessRun.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameStatics.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Runtime.h"
 
@@ -233,6 +236,51 @@ TEST_F(GameplayScene, TheExploreGuestsWalkTheirLoopsAndTheGhostGirlCallsThemToTh
     Run(60 * 15);
     for (GameObject* guest : guests)
         EXPECT_LT(glm::distance(guest->transform().position(), player->transform().position()), 2.0f) << guest->name();
+}
+
+// The explore episode's set pieces in the real scene: the interior back after the start, the second
+// tip once its wisp is in view, the portrait's eyes moving once it is seen, the air-conditioner and
+// the toy chest where the player walks in, the butler taking the rose once it is picked.
+TEST_F(GameplayScene, TheExploreSetPiecesActWhereThePlayerGoes) {
+    Start(2, 1);
+    for (int i = 0; i < 60 * 20 && !log_.Contains("objective closed"); ++i) Run(1);
+    ASSERT_TRUE(log_.Contains("objective closed"));
+    // The first tip, started with the level's first frame on, hands over after its 5 s.
+    Run(60 * 5 + 10);
+    GameObject* interior = World().FindByPath("/InnerHouse");
+    ASSERT_NE(interior, nullptr);
+    EXPECT_TRUE(interior->activeSelf());
+    EXPECT_TRUE(Piece("ExploreTip2")->activeSelf());
+    EXPECT_TRUE(Piece("ExploreTip2Card")->activeSelf()) << "the wisp up the hall is in view";
+    EXPECT_FALSE(Piece("ExploreTip")->activeSelf());
+    auto* eyes = On<engine::Animator>("Eyes");
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_TRUE(eyes->enabled()) << "the portrait on the hall wall has been seen";
+
+    GameObject* player = World().FindWithTag(game::Constant::TAG::PLAYER);
+    ASSERT_NE(player, nullptr);
+    GameObject* unit = Piece("ACUnit");
+    const glm::quat mounted = unit->transform().rotation();
+    player->transform().SetPosition({3.8f, 0.0f, 2.0f});
+    Run(10);
+    EXPECT_NEAR(engine::math::Angle(mounted, unit->transform().rotation()), 10.0f, 0.1f);
+
+    GameObject* lid = Piece("ChestLid");
+    player->transform().SetPosition({-6.5f, 0.0f, 8.6f});
+    Run(90);
+    EXPECT_GT(engine::math::Angle(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), lid->transform().localRotation()), 60.0f)
+        << "the lid stands open";
+
+    GameObject* butler = World().FindWithTag("Assistant");
+    ASSERT_NE(butler, nullptr);
+    auto* rose = butler->GetComponent<game::GiveRose>();
+    ASSERT_NE(rose, nullptr);
+    EXPECT_FALSE(rose->enabled());
+    EXPECT_FALSE(rose->Rose.Get()->activeSelf());
+    Piece("RoseGift")->SetActive(true);
+    Run(1);
+    EXPECT_TRUE(rose->enabled());
+    EXPECT_TRUE(rose->Rose.Get()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelEnemyPieces, testing::Values(2, 6, 8, 9, 10, 12, 13, 15, 16),

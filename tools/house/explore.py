@@ -7,6 +7,8 @@ the level spawner's levelEp2.
 """
 
 from pieces.enemy_walkers import GUEST_LOOK, explore_pieces, kid_model
+from pieces.level_scripts import caption_sound
+from pieces.level_scripts import explore_pieces as explore_set_pieces
 
 INTERACTION_BUTTON = "/HUD/HUDITems/InteractionHolder/interactionBtn"
 
@@ -14,7 +16,7 @@ INTERACTION_BUTTON = "/HUD/HUDITems/InteractionHolder/interactionBtn"
 def scene_overrides():
     """What only the GamePlay scene knows: its inner house and the HUD's interaction button (the
     template file is checked on its own, where neither exists)."""
-    return {"InteriorOn": {"components": [{"type": "HintUpdater", "nextObj": "/InnerHouse"}]},
+    return {"InteriorOn": {"components": [{"type": "EnableObject", "Object": "/InnerHouse"}]},
             "RoseBush": {"components": [{"type": "CollectBucket", "interactionBtn": INTERACTION_BUTTON}]}}
 
 
@@ -50,8 +52,8 @@ def zone(name, at, components, ident=None, size=(2, 3, 2), children=(), active=T
 
 def interior_on():
     # The code hides the inner house while the level is 1 or 2, and the explore episode runs as
-    # level 1: a zone around the start shows it again as the player stands there.
-    return zone("InteriorOn", (0, 1.5, -7.5), [{"type": "HintUpdater", "shouldUpdateHint": False}], size=(3, 3, 3))
+    # level 1: shown again half a second after the level comes on.
+    return {"name": "InteriorOn", "components": [{"type": "EnableObject", "Time": 0.5}]}
 
 
 def open_doors():
@@ -62,15 +64,20 @@ def open_doors():
 
 
 def butler():
-    # The ghost butler stands in the hall with a rose in his hand; his taking the player's rose
-    # (GiveRose, EnableRose) comes with the set pieces.
+    # The ghost butler stands in the hall; once the player has picked a rose for him, the rose
+    # shows in his hand, he takes it and thanks the player (GiveRose, switched on by RoseGift).
     model = {"id": "butler-model", "name": "Model",
              **kid_model(GUEST_LOOK["skin"], "#2A2E3A", "#1C1F28", "#C8D0DC", "Guard")}
-    rose = box("Rose", (0.3, 0.95, 0.2), (0.1, 0.1, 0.1), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1])
+    rose = {"id": "butler-rose", "name": "Rose", "active": False, "transform": {"position": [0.12, 0.86, 0.18]},
+            "children": [box("Bloom", (0, 0.12, 0), (0.08, 0.07, 0.08), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1]),
+                         box("Stem", (0, 0, 0), (0.015, 0.22, 0.015), [0.15, 0.45, 0.15, 1])]}
+    thanks = caption_sound("butler-thanks", "ThankYou", "mutter_2", "谢谢你。", position=[0, 1.6, 0], reach=15)
     return {"id": "butler", "name": "GhostButler", "tag": "Assistant",
             "transform": {"position": [-1.0, 0, 4.0], "rotation": [0, 90, 0], "scale": [1.15, 1.15, 1.15]},
-            "components": [{"type": "Animation_Controller", "animatorController": "@butler-model"}],
-            "children": [model, rose]}
+            "components": [{"type": "Animation_Controller", "animatorController": "@butler-model"},
+                           {"type": "GiveRose", "enabled": False, "Rose": "@butler-rose",
+                            "thankYouVoice": "@butler-thanks"}],
+            "children": [model, rose, thanks]}
 
 
 def rose_bush():
@@ -85,28 +92,33 @@ def rose_bush():
                "targetParticle": "@rose-gift", "objCol": "@rose-bush", "preciseInteraction": True,
                "shouldUpdateHint": False, "shouldSendLog": True, "logEvent": "PickRose"}],
              ident="rose-bush", children=bush),
-        # The flower held out for the butler (his taking it comes with the set pieces).
-        box("RoseGift", (0.6, 1.2, -3.0), (0.12, 0.12, 0.12), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1],
-            ident="rose-gift", active=False),
+        # Picking the rose switches on the butler's taking it.
+        {"id": "rose-gift", "name": "RoseGift", "active": False, "components": [{"type": "EnableRose"}]},
     ]
 
 
 def toy_chest():
-    # The playroom's toy chest opens by itself when the player comes near.
-    lid = box("ChestOpen", (-6.0, 1.05, 10.95), (1.2, 0.6, 0.08), [0.55, 0.3, 0.16, 1], ident="chest-open",
-              active=False)
+    # The playroom's toy chest opens by itself when the player comes near: its lid, hinged at the
+    # back edge of the chest's top, swings up (MoveChest starts the lid's animator).
+    lid = {"id": "chest-lid", "name": "ChestLid", "transform": {"position": [-6.0, 0.6, 10.85]},
+           "components": [{"type": "Animator", "controller": "ChestLid", "enabled": False}],
+           "children": [box("Board", (0, 0.03, -0.47), (1.22, 0.06, 0.96), [0.12, 0.1, 0.09, 1])]}
+    opener = {"id": "chest-open", "name": "ChestOpen", "active": False,
+              "components": [{"type": "MoveChest", "Chest": "@chest-lid"}]}
     return [zone("ToyChestTrigger", (-6.5, 1.5, 8.6), [{"type": "HintUpdater", "shouldUpdateHint": False,
-                                                        "nextObj": "@chest-open"}]), lid]
+                                                        "nextObj": "@chest-open"}]), lid, opener]
 
 
 def air_conditioner():
-    # The key room's wall air-conditioner tilts when the player walks in.
-    unit = box("ACUnit", (5.75, 2.4, 2.0), (0.4, 0.45, 1.1), [0.82, 0.84, 0.86, 1], ident="ac-unit")
-    tilted = box("ACDrop", (5.65, 2.25, 2.0), (0.4, 0.45, 1.1), [0.82, 0.84, 0.86, 1], rotation=(0, 0, 18),
-                 ident="ac-drop", active=False)
+    # The key room's wall air-conditioner gives way when the player walks in: it tilts on its
+    # mounting (ACBreak), pitching about the line of the wall.
+    unit = {"id": "ac-unit", "name": "ACUnit", "transform": {"position": [5.68, 2.4, 2.0], "rotation": [0, 270, 0]},
+            "children": [box("Body", (0, 0, 0), (1.1, 0.45, 0.4), [0.82, 0.84, 0.86, 1]),
+                         box("Vent", (0, -0.17, 0.201), (0.9, 0.06, 0.01), [0.35, 0.37, 0.4, 1])]}
+    drop = {"id": "ac-drop", "name": "ACDrop", "active": False, "components": [{"type": "ACBreak", "AC": "@ac-unit"}]}
     return [zone("ACTrigger", (3.8, 1.5, 2.0), [{"type": "HintUpdater", "shouldUpdateHint": False,
-                                                 "nextObj": "@ac-drop", "currentObj": "@ac-unit"}]),
-            unit, tilted]
+                                                 "nextObj": "@ac-drop"}]),
+            unit, drop]
 
 
 def diary():
@@ -128,6 +140,7 @@ def template():
         interior_on(),
         *open_doors(),
         *explore_pieces(),
+        *explore_set_pieces(),
         butler(),
         *rose_bush(),
         *toy_chest(),

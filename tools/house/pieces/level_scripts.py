@@ -216,9 +216,9 @@ def replaces_end(n):
 
 
 # ----------------------------------------------------------------------------------------------
-# The explore episode (no enemy, no win): the interior comes back, the butler takes a rose, the
-# donut, the spray can, the pool table, the toy chest, the air-conditioner, the portrait and the
-# two tip cards.
+# The explore episode (no enemy, no win): the two tip cards, the donut, the spray can, the pool
+# table and the portrait. The pieces on the template's own objects (the interior coming back, the
+# butler taking the rose, the toy chest, the air-conditioner) are given there.
 
 
 def explore_pieces():
@@ -237,48 +237,80 @@ def explore_pieces():
             obj["active"] = False
         return obj
 
+    # Tip 1 hands over after 5 s to a glowing wisp up the hall; the second tip shows once the
+    # player has it in view.
     tips = {"id": "explore-tips", "name": "ExploreTips", "layer": "UI",
             "components": [{"type": "Canvas", "sortOrder": 1, "scaleMode": "ScaleWithScreenSize",
                             "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
             "children": [tip_card("explore-tip", "ExploreTip", "欢迎！这里没有敌人，随便看看吧。",
                                   [{"type": "ActivatingDemo", "time": 5, "nextObj": "@explore-tip-2"}], True),
-                         tip_card("explore-tip-2", "ExploreTip2", "点击发光的东西，看看会发生什么。",
+                         tip_card("explore-tip-2-card", "ExploreTip2Card", "点击发光的东西，看看会发生什么。",
                                   [{"type": "SelfDestroy", "selfDestroyTime": 6}], False)]}
-    ac = {"id": "ac-unit", "name": "AC", "transform": {"position": [5.85, 2.5, 1.5]},
-          "children": [mesh("Unit", "Box", [0, 0, 0], [0.25, 0.3, 0.9], "#D8DCE0")]}
+    wisp = {"id": "explore-tip-2", "name": "ExploreTip2", "active": False,
+            "transform": {"position": [0.4, 1.6, -4.0], "scale": [0.16, 0.16, 0.16]},
+            "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#CFE8FF", "emissive": [0.6, 0.8, 1.0, 1]},
+                           {"type": "ActionOnVisible", "shouldEnableTarget": True, "target": "@explore-tip-2-card"}],
+            "children": [{"name": "Glow", "components": [{"type": "Light", "color": [0.6, 0.8, 1.0, 1], "intensity": 1.5,
+                                                          "range": 3}]}]}
     return [
-        {"name": "InteriorOn", "components": [{"type": "EnableObject", "Object": "/InnerHouse", "Time": 0.5}]},
         tips,
-        {"id": "rose-gift", "name": "RoseGift", "active": False, "components": [{"type": "EnableRose"}]},
+        wisp,
         {"id": "donut-plate", "name": "DonutPlate", "transform": {"position": [-5.0, 1.5, -7.6]},
          "components": [{"type": "DonutCollection", "shouldUpdateHint": False, "assistantDialogue": "@donut-line",
                          "objCol": "@donut-plate", "preciseInteraction": False},
                         box_trigger((2, 3, 2), (0, 0, 0))],
-         "children": [mesh("Donut", "Sphere", [0, -0.55, -0.8], [0.2, 0.08, 0.2], "#C88A4A"),
+         "children": [mesh("Plate", "Cylinder", [0, -0.59, -0.8], [0.3, 0.01, 0.3], "#E8E4DA"),
+                      mesh("Donut", "Sphere", [0, -0.55, -0.8], [0.2, 0.08, 0.2], "#C88A4A", emissive=[0.25, 0.12, 0.04, 1]),
                       caption_sound("donut-line", "DontEatHisDonut", "kid_voice", "别吃他的甜甜圈……")]},
         {"id": "spray-can", "name": "SprayCan", "transform": {"position": [17.5, 1.5, -7.6]},
          "components": [{"type": "SprayPaint", "shouldUpdateHint": False, "targetParticle": "@spray-cloud",
                          "objCol": "@spray-can", "preciseInteraction": False},
                         box_trigger((2, 3, 2), (0, 0, 0))],
-         "children": [mesh("Can", "Cylinder", [0.5, -0.3, -0.9], [0.07, 0.12, 0.07], "#C03040")]},
+         "children": [mesh("Can", "Cylinder", [0.5, -0.3, -0.9], [0.07, 0.12, 0.07], "#C03040", emissive=[0.3, 0.05, 0.08, 1])]},
         {"id": "spray-cloud", "name": "SprayCloud", "active": False, "components": [{"type": "DisableSray"}],
-         "children": [mesh("Puff", "Sphere", [18.0, 1.3, -8.3], [0.6, 0.4, 0.6], "#E05070A0")]},
-        {"name": "PoolTable", "transform": {"position": [8.0, 0, -2.5]},
-         "components": [{"type": "CueBallAnimSound", "cueBallSound": "@cue-sound", "ballCollideSound": "@cue-sound",
-                         "ballPotSound": "@cue-sound"}],
-         "children": [caption_sound("cue-sound", "Click", "click", "[台球碰撞声]", reach=12)]},
-        {"id": "chest-open", "name": "ChestOpen", "active": False,
-         "components": [{"type": "MoveChest", "Chest": "/InnerHouse/Furniture/ToyChest"}]},
-        {"name": "ToyChestTrigger", "transform": {"position": [-6.0, 1.5, 9.0]},
-         "components": [{"type": "HintUpdater", "shouldUpdateHint": False, "nextObj": "@chest-open"},
-                        box_trigger((2, 3, 2), (0, 0, 0))]},
-        ac,
-        {"id": "ac-drop", "name": "ACDrop", "active": False, "components": [{"type": "ACBreak", "AC": "@ac-unit"}]},
-        {"name": "ACTrigger", "transform": {"position": [4.0, 1.5, 1.5]},
-         "components": [{"type": "HintUpdater", "shouldUpdateHint": False, "nextObj": "@ac-drop"},
-                        box_trigger((2.5, 3, 2.5), (0, 0, 0))]},
-        {"name": "Portrait", "transform": {"position": [0.0, 1.8, -0.1]},
-         "components": [{"type": "MeshRenderer", "mesh": "Box", "color": "#6A4A3A"},
-                        {"type": "PlayAnimOnVisible", "mySound": "@portrait-creak"}],
-         "children": [caption_sound("portrait-creak", "Creak", "door_open", "[画像的眼睛在动]", reach=10)]},
+         "children": [mesh("Puff", "Sphere", [18.0, 1.3, -8.3], [0.6, 0.4, 0.6], "#E05070A0"),
+                      caption_sound("spray-hiss", "Hiss", "whoosh", "[喷漆嘶嘶作响]", position=[18.0, 1.3, -8.3],
+                                    reach=10, play_on_awake=True)]},
+        pool_table(),
+        portrait(),
     ]
+
+
+def pool_table():
+    # The TV room's pool table: the cue ball plays a shot by itself, its animation's events click,
+    # knock and pot.
+    felt_y = 0.86
+    legs = [mesh(f"Leg{i}", "Box", [x, 0.4, z], [0.12, 0.8, 0.12], "#3A2416")
+            for i, (x, z) in enumerate([(-1.1, -0.55), (1.1, -0.55), (-1.1, 0.55), (1.1, 0.55)])]
+    pack = [mesh(f"Ball{i}", "Sphere", [x, felt_y + 0.03, z], [0.057] * 3, colour)
+            for i, (x, z, colour) in enumerate([(0.55, 0.0, "#C02020"), (0.6, 0.035, "#E0C020"), (0.6, -0.035, "#2040B0"),
+                                                (0.65, 0.0, "#101010")])]
+    cue = {"name": "CueBall", "transform": {"position": [-0.7, felt_y + 0.03, 0.0], "scale": [0.057] * 3},
+           "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#F4F0E8"},
+                          {"type": "Animator", "controller": "PoolBalls"},
+                          {"type": "CueBallAnimSound", "cueBallSound": "@cue-click", "ballCollideSound": "@cue-knock",
+                           "ballPotSound": "@cue-pot"}]}
+    return {"name": "PoolTable", "transform": {"position": [8.6, 0, -2.5]},
+            "components": [{"type": "BoxCollider", "size": [2.4, 0.9, 1.3], "center": [0, 0.45, 0]}],
+            "children": [mesh("Rim", "Box", [0, 0.8, 0], [2.4, 0.1, 1.3], "#4A2C18"),
+                         mesh("Felt", "Box", [0, 0.85, 0], [2.2, 0.02, 1.1], "#1E6A3A"),
+                         *legs, *pack, cue,
+                         caption_sound("cue-click", "Click", "click", "[球杆击球]", position=[-0.7, 0.9, 0], reach=12),
+                         caption_sound("cue-knock", "Knock", "click", "[台球碰撞声]", position=[0.5, 0.9, 0], reach=12),
+                         caption_sound("cue-pot", "Pot", "door_close", "[球落袋]", position=[1.1, 0.9, 0.55], reach=12)]}
+
+
+def portrait():
+    # A portrait on the hall's east wall whose eyes start to move once the player looks at it.
+    eyes = {"id": "portrait-eyes", "name": "Eyes", "transform": {"position": [-0.06, 0.14, 0]},
+            "components": [{"type": "Animator", "controller": "PortraitEyes", "enabled": False}],
+            "children": [mesh(f"Eye{i}", "Sphere", [0, 0, z], [0.02, 0.05, 0.05], "#F0E8D0", emissive=[0.4, 0.35, 0.2, 1])
+                         for i, z in enumerate([-0.07, 0.07])]}
+    frame = mesh("Frame", "Box", [0, 0, 0], [0.05, 0.8, 0.6], "#6A4A3A")
+    frame["components"].append({"type": "PlayAnimOnVisible", "myAnim": "@portrait-eyes", "mySound": "@portrait-creak"})
+    return {"name": "Portrait", "transform": {"position": [1.37, 1.7, -1.5]},
+            "children": [frame,
+                         mesh("Canvas", "Box", [-0.03, 0, 0], [0.02, 0.7, 0.5], "#3A3040"),
+                         mesh("Face", "Sphere", [-0.04, 0.1, 0], [0.02, 0.3, 0.24], "#B8A08A"),
+                         eyes,
+                         caption_sound("portrait-creak", "Creak", "door_open", "[画像的眼睛在动]", reach=10)]}
