@@ -31,6 +31,8 @@ constexpr double kLookGiveUpSeconds = 10.0;
 constexpr float kLearnMinDrag = 2.0f;          // pixels of drag a reading needs
 constexpr float kDefaultDegreesPerPixel = 0.3f;
 constexpr int kStalledFramesBeforeRelearn = 20;
+constexpr float kMaxDegreesPerPixel = 20.0f;  // quicker readings are the game turning the view itself
+constexpr int kPitchLimitFrames = 10;         // frames a tilting drag moves nothing before the limit counts
 constexpr float kSameFloorTolerance = 1.0f;   // metres between the feet and a walk's goal floor
 constexpr float kReEnterStep = 1.0f;          // metres stepped back
 constexpr double kReEnterPhaseSeconds = 2.5;
@@ -357,6 +359,7 @@ void InputScriptRunner::StopBot() {
     if (bot_) Finish(bot_->action);
     bot_.reset();
     haveLastView_ = false;
+    pitchAtLimitFrames_ = 0;
 }
 
 void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
@@ -408,10 +411,17 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
     if (haveLastView_) {
         const float dyaw = math::DeltaAngle(lastYaw_, yaw);
         const float dpitch = pitch - lastPitch_;
-        if (std::abs(lastDrag_.x) >= kLearnMinDrag && std::abs(dyaw) > 0.02f)
+        if (std::abs(lastDrag_.x) >= kLearnMinDrag && std::abs(dyaw) > 0.02f) {
             yawPerPixel_ = LearnRate(yawPerPixel_, dyaw / lastDrag_.x);
-        if (std::abs(lastDrag_.y) >= kLearnMinDrag && std::abs(dpitch) > 0.02f)
+            quickestRate_ = std::max(quickestRate_, std::min(std::abs(dyaw / lastDrag_.x), kMaxDegreesPerPixel));
+        }
+        if (std::abs(lastDrag_.y) >= kLearnMinDrag && std::abs(dpitch) > 0.02f) {
             pitchPerPixel_ = LearnRate(pitchPerPixel_, dpitch / lastDrag_.y);
+            quickestRate_ = std::max(quickestRate_, std::min(std::abs(dpitch / lastDrag_.y), kMaxDegreesPerPixel));
+        }
+        // Drags up or down that move the view no more: it rests at the game's pitch limit (a frame
+        // that pressed the pad anew, dragging nothing, neither adds nor breaks the count).
+        if (std::abs(lastDrag_.y) >= 0.1f) pitchAtLimitFrames_ = std::abs(dpitch) < 0.01f ? pitchAtLimitFrames_ + 1 : 0;
         const bool dragged = std::abs(lastDrag_.x) >= 1.0f || std::abs(lastDrag_.y) >= 1.0f;
         const bool turned = std::abs(dyaw) > 0.01f || std::abs(dpitch) > 0.01f;
         stalledFrames_ = dragged && !turned ? stalledFrames_ + 1 : 0;
@@ -456,9 +466,17 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
         desiredPitch = -glm::degrees(std::atan2(goal.y - eye.y, std::max(0.01f, FlatDistance(goal, eye))));
     const float pitchError = desiredPitch - pitch;
 
+    // A drag is sized by the learned response, but never beyond what the quickest response seen so
+    // far would turn in one frame (a probe's worth before any reading): a rate learned low (a view
+    // resting against its pitch limit turns little) must not swing the view over the top.
+    const auto sized = [&](float error, float rate) {
+        const float pixels = std::clamp(0.6f * error / rate, -kMaxDragPerFrame, kMaxDragPerFrame);
+        const float most = quickestRate_ > 0.0f ? std::abs(error) / quickestRate_ : kLearnMinDrag;
+        return std::clamp(pixels, -most, most);
+    };
     glm::vec2 drag(0.0f);
-    if (std::abs(yawError) > 0.5f) drag.x = std::clamp(0.6f * yawError / yawPerPixel_, -kMaxDragPerFrame, kMaxDragPerFrame);
-    if (std::abs(pitchError) > 0.5f) drag.y = std::clamp(0.6f * pitchError / pitchPerPixel_, -kMaxDragPerFrame, kMaxDragPerFrame);
+    if (std::abs(yawError) > 0.5f) drag.x = sized(yawError, yawPerPixel_);
+    if (std::abs(pitchError) > 0.5f) drag.y = sized(pitchError, pitchPerPixel_);
     HoldLook(drag);
     lastYaw_ = yaw;
     lastPitch_ = pitch;
@@ -503,6 +521,11 @@ void InputScriptRunner::StepBot(double realNow, float frameSeconds) {
     const bool level = bot.kind == Bot::Kind::Turn;
     if (std::abs(yawError) < 2.0f && std::abs(pitchError) < 2.0f) {
         Log::Info(std::string("input: ") + (level ? "turn" : "lookat") + " reached " + where + line);
+        return StopBot();
+    }
+    // An object higher or lower than the view can tilt: faced across, as far up or down as it goes.
+    if (std::abs(yawError) < 2.0f && pitchAtLimitFrames_ >= kPitchLimitFrames) {
+        Log::Info(std::string("input: ") + (level ? "turn" : "lookat") + " reached " + where + " as far as the view tilts" + line);
         return StopBot();
     }
     if (realNow - bot.startedAt > kLookGiveUpSeconds) {

@@ -108,6 +108,8 @@ private:
     float lastYaw_ = 0.0f;
     float lastPitch_ = 0.0f;
     bool haveLastView_ = false;
+    float quickestRate_ = 0.0f;   // degrees per pixel: the quickest response seen (0: none yet)
+    int pitchAtLimitFrames_ = 0;  // frames in a row a tilting drag has moved nothing
     int stalledFrames_ = 0;
     bool walking_ = false;
 };

@@ -47,6 +47,7 @@ public:
 class TestLook : public Component {
 public:
     float speed = 150.0f;
+    float maxPitch = 0.0f;  // degrees up or down the view may tilt, as a game clamps it (0: free)
     static void Reflect(TypeBuilder<TestLook>& type) { type.Field("speed", &TestLook::speed); }
     void Update() override {
         auto* pad = scene().FindObjectOfType<TouchPad>();
@@ -54,6 +55,12 @@ public:
         const float dt = time().DeltaTime();
         transform().Rotate(math::kUp, pad->GetAxis("Horizontal") * speed * dt, Space::World);
         transform().Rotate(math::kRight, -pad->GetAxis("Vertical") * speed * dt, Space::Self);
+        if (maxPitch <= 0.0f) return;
+        // Clamped from the Euler angles read back in 0..360, so a turn over the top flips the view.
+        glm::vec3 euler = transform().eulerAngles();
+        if (euler.x > maxPitch && euler.x < 180.0f) euler.x = maxPitch;
+        else if (euler.x >= 180.0f && euler.x < 360.0f - maxPitch) euler.x = 360.0f - maxPitch;
+        transform().SetEulerAngles(euler);
     }
 };
 
@@ -375,6 +382,31 @@ TEST_F(InputScriptRunnerTest, TurningGoesOnAfterTheLookPadWasHiddenForAMoment) {
         GameObject* pad = Find("Pad");
         const auto lines = Play("then turn 200\n", 10.0f, "turn reached", [&](int f) { pad->SetActive(!hiddenAt(f)); });
         EXPECT_TRUE(Contains(lines, "turn reached heading 200")) << name << ": " << error_;
+    }
+}
+
+// A game clamps the view's tilt (here 40 degrees) and its pad may turn far quicker than the bot
+// first guesses. An object higher than the view can tilt ends the look faced across and tilted as
+// far as it goes; a quick pad never swings the view over the top (which turns it round) on the way.
+TEST_F(InputScriptRunnerTest, LookatAnObjectBeyondTheViewsTiltEndsAtTheLimitWithoutSwingingOver) {
+    const std::vector<std::pair<const char*, float>> cases = {{"a pad as quick as the bot guesses", 20.0f},
+                                                              {"a pad far quicker than any guess", 1500.0f}};
+    for (const auto& [name, speed] : cases) {
+        MakeRooms();
+        auto* look = Find("Rig")->GetComponent<TestLook>();
+        look->speed = speed;
+        look->maxPitch = 40.0f;
+        Find("Lamp")->transform().SetPosition({3.0f, 5.0f, 4.0f});  // 65 degrees up from the player's eye
+        bool flipped = false;
+        const auto lines = Play("then lookat Lamp\n", 12.0f, "lookat reached",
+                                [&](int) { flipped |= Find("Eye")->transform().up().y <= 0.0f; });
+        EXPECT_TRUE(Contains(lines, "lookat reached Lamp as far as the view tilts")) << name << ": " << error_;
+        EXPECT_FALSE(flipped) << name;
+        const glm::vec3 eye = Find("Eye")->transform().position();
+        const glm::vec3 forward = Find("Eye")->transform().forward();
+        const glm::vec2 across = glm::normalize(glm::vec2(3.0f - eye.x, 4.0f - eye.z));
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(forward.x, forward.z)), across), std::cos(glm::radians(3.0f))) << name;
+        EXPECT_NEAR(glm::degrees(std::asin(forward.y)), 40.0f, 1.0f) << name;
     }
 }
 
