@@ -14,6 +14,7 @@
 #   keypad.png          level 2's code panel at the gate, the first digit typed
 #   hint-tutorial.png   level 2: the hint tutorial panel after bumping the locked gate, its arrow
 #                       pointing at the hint button
+#   ghost-tutorial.png  level 3's first run: the ghost-indicator panel under the gauge, its button
 #   cctv.png            level 10: the CCTV view in the top-left corner watching the kitchen
 #   radar.png           level 8 from the hall: the radar with the enemy's blip, the sprint button
 #   thunder.png         level 2 in the garden as the lightning flashes (seed 7: the first burst)
@@ -82,7 +83,8 @@ game 4 1300 level-complete.png "0" --input scripts/screenshots/level4-win.txt
 game 4 150 hint-guide.png "" --input scripts/screenshots/level4-hint.txt --advert-seconds 0
 game 5 600 tool-tray.png "2,3" --input scripts/screenshots/level5-tray.txt
 game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt
-game 2 1000 hint-tutorial.png "" --input scripts/screenshots/level2-hint-tutorial.txt
+game 2 1300 hint-tutorial.png "" --input scripts/screenshots/level2-hint-tutorial.txt
+game 3 600 ghost-tutorial.png "" --input scripts/screenshots/level3-ghost-tutorial.txt
 game 10 400 cctv.png "" --input scripts/screenshots/close-objective.txt
 game 8 300 radar.png "" --input scripts/screenshots/close-objective.txt
 game 2 1023 thunder.png "" --seed 7 --input scripts/screenshots/close-objective.txt
@@ -117,4 +119,4 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"

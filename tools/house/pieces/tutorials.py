@@ -1,14 +1,13 @@
 """Tutorial pieces: the walking, looking and collecting chain of level 1, the hint tutorial at
 level 2's locked gate, the third level's tutorials after a fail (the kid shown, the hint and
 inventory tutorials, the key room), the floating map and radar hints, the player's tutorial
-zones (forward, ghost indicator, hide) and the HUD's hint tutorial and ghost-indicator panels.
+zones (forward, ghost indicator) and the HUD's hint tutorial and ghost-indicator panels.
 
 The pieces join each level's template in the GamePlay scene (ids "lN-..."), next to the
 interaction family's pick-ups, spots and code panels they bind to: level 1 "l1-crowbar-box" (the
 looking step's target), level 2 "l2-gate-blocker" (the hint tutorial's solid), level 3
-"l3-ladder-placer" (the ladder spot the inventory tutorial enlarges). Level 6's "HideStage"
-(id "l6-hide-stage", shown by the food-box checks) gets its hide tutorial zone here; the
-stage's other pieces add theirs under the same id.
+"l3-ladder-placer" (the ladder spot the inventory tutorial enlarges). Level 6's hide tutorial
+zone stands in the effects family's "HideStage", next to the kid's call it starts.
 """
 
 from .interaction import group, model, trigger
@@ -79,13 +78,7 @@ def level4():
     return [radar]
 
 
-def level6():
-    # Hidden until the second food box is taken; the wardrobe (HP1) zone starts the hide tutorial.
-    return [{"id": "l6-hide-stage", "name": "HideStage", "active": False,
-             "children": [tagged_zone("HideTutorialZone", "HideTutorial", (9.2, 1.5, 5.8), (2, 3, 2))]}]
-
-
-LEVELS = {1: level1, 2: level2, 3: level3, 4: level4, 6: level6}
+LEVELS = {1: level1, 2: level2, 3: level3, 4: level4}
 
 
 def level_scene_children(n):
