@@ -46,6 +46,19 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
     return result;
 }
 
+YawPitch ToYawPitch(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    const glm::vec3 right = m[0];
+    const glm::vec3 forward = m[2];
+    const float flat = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    YawPitch view;
+    view.pitch = glm::degrees(std::atan2(-forward.y, flat));
+    view.yaw = flat > 1e-4f ? glm::degrees(std::atan2(forward.x, forward.z)) : glm::degrees(std::atan2(-right.z, right.x));
+    view.yaw = Wrap360(view.yaw);
+    if (view.yaw > 359.9999f) view.yaw = 0.0f;
+    return view;
+}
+
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const glm::vec3 f = SafeNormalize(forward);
     if (f == glm::vec3(0.0f)) return glm::quat(1, 0, 0, 0);

@@ -16,6 +16,15 @@ inline constexpr glm::vec3 kForward{0.0f, 0.0f, 1.0f};
 [[nodiscard]] glm::quat EulerToQuat(const glm::vec3& eulerDegrees);
 // Read-back in [0, 360) for every axis, x in [0, 90] or [270, 360).
 [[nodiscard]] glm::vec3 QuatToEuler(const glm::quat& rotation);
+// Where a rotation's forward axis points: yaw about world up in [0, 360) and pitch in [-90, 90]
+// (positive down, as Euler x). Roll is left out, so a view that has tipped over past straight up
+// or down still reads as the direction it looks in; a vertical forward axis takes its yaw from the
+// right axis.
+struct YawPitch {
+    float yaw = 0.0f;
+    float pitch = 0.0f;
+};
+[[nodiscard]] YawPitch ToYawPitch(const glm::quat& rotation);
 // Rotation whose forward axis points along `forward` with `up` as the up hint; identity for a zero
 // direction.
 [[nodiscard]] glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = kUp);

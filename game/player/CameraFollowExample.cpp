@@ -4,16 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/VirtualControl.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
-constexpr float kMaxPitchDown = 40.0f;
-constexpr float kMaxPitchUp = 320.0f;  // 40 degrees up, as read back in 0..360
+constexpr float kMaxPitch = 40.0f;  // degrees down (Euler x 40) and up (x 320)
 }  // namespace
 
 void CameraFollowExample::Reflect(engine::TypeBuilder<CameraFollowExample>& type) {
@@ -69,18 +71,14 @@ void CameraFollowExample::Update() {
 }
 
 void CameraFollowExample::Turn(engine::GameObject& rig, float yaw, float pitch) {
+    // Turn the view's own yaw and signed pitch and clamp the pitch there, rather than rotating the
+    // rig and clamping its read-back Euler x: a step that carries the view past straight down or
+    // up reads back with the yaw half a turn round and z = 180, and clamping x alone would leave
+    // the view upside down.
     engine::Transform& pose = rig.transform();
-    pose.Rotate(glm::vec3(0.0f, 1.0f, 0.0f), yaw, engine::Space::World);
-    pose.Rotate(glm::vec3(1.0f, 0.0f, 0.0f), -pitch, engine::Space::Self);
-
-    glm::vec3 euler = pose.eulerAngles();
-    if (euler.x > kMaxPitchDown && euler.x < 180.0f) {
-        euler.x = kMaxPitchDown;
-        pose.SetEulerAngles(euler);
-    } else if (euler.x > 180.0f && euler.x < kMaxPitchUp) {
-        euler.x = kMaxPitchUp;
-        pose.SetEulerAngles(euler);
-    }
+    const engine::math::YawPitch view = engine::math::ToYawPitch(pose.rotation());
+    const float x = std::clamp(view.pitch - pitch, -kMaxPitch, kMaxPitch);
+    pose.SetEulerAngles(glm::vec3(x, view.yaw + yaw, 0.0f));
 }
 
 void CameraFollowExample::OnFingerDown(engine::VirtualControl&) { isFingerDown = true; }

@@ -14,7 +14,8 @@ namespace game {
 
 // Turns the camera's parent (the camera rig) from the look pad while a finger is down on it:
 // yaw about world up, pitch about the rig's own x axis, with the pitch kept within 40 degrees
-// down (x = 40) and 40 degrees up (x = 320). Speeds of 0 lock the view.
+// down (x = 40) and 40 degrees up (x = 320). The rig never rolls: each turn sets it upright from
+// the yaw and pitch it looks at. Speeds of 0 lock the view.
 //
 // While the pad is live, a captured mouse (per pixel) and a gamepad's right stick (per second)
 // turn it too. Each device's turn is scaled by the player's look sensitivity for it (100% is the

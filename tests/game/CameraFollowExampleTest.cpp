@@ -1,6 +1,7 @@
 #include "game/player/CameraFollowExample.h"
 
 #include "game/GameTypes.h"
+#include "game/interaction/ViewTurn.h"
 #include "tests/game/PlayerTestControls.h"
 #include "tests/support/EngineFixture.h"
 
@@ -8,6 +9,12 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/TweenSystem.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -23,6 +30,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         game::RegisterGameTypes(engine::TypeRegistry::Instance());
+        Eng().AddModule(std::make_unique<engine::TweenSystem>());
         engine::Scene& scene = World();
         GameObject* padObject = scene.CreateDetached("Pad");
         pad_ = padObject->AddComponent<AxisControl>();
@@ -85,6 +93,63 @@ TEST_F(LookPadScene, PitchIsClampedTo40DegreesDownAndUpKeepingTheYaw) {
         pad_->axes = {0, c.vertical};
         Step();
         ExpectEuler(RigEuler(), {c.expectedPitch, 45, 0});
+    }
+}
+
+// A view turn (a lookat, a tool placer's turn) can leave the rig past the pitch limit; the
+// player's next look brings it back within the limit without rolling it over.
+TEST_F(LookPadScene, ALookFromPastThePitchLimitKeepsTheViewUpright) {
+    struct Case {
+        glm::vec3 start;  // the pose a view turn left
+        float vertical;   // pad input for one frame: 1 unit = 2.5 degrees of pitch up
+        float expectedPitch;
+    };
+    const Case cases[] = {
+        {{80, 45, 0}, -5, 40},    // 80 down, dragged further down through straight down
+        {{280, 45, 0}, 5, 320},   // 80 up, dragged further up through straight up
+        {{85, 45, 0}, 2, 40},     // 85 down, dragged back up a little
+        {{30, 45, 0}, -60, 40},   // one big drag from inside the range past straight down
+        {{20, 45, 180}, -2, 25},  // left rolled over: set upright, looking the same way
+    };
+    pad_->PressFinger();
+    for (const Case& c : cases) {
+        rig_->transform().SetEulerAngles(c.start);
+        const glm::vec3 forward = rig_->transform().forward();
+        pad_->axes = {0, c.vertical};
+        Step();
+        const engine::Transform& pose = rig_->transform();
+        EXPECT_GT(pose.up().y, 0.5f) << "start " << c.start.x << " drag " << c.vertical;
+        EXPECT_NEAR(pose.right().y, 0.0f, 1e-4f) << "start " << c.start.x;
+        // It still faces the way the turn left it.
+        EXPECT_GT(glm::dot(glm::vec2(pose.forward().x, pose.forward().z), glm::vec2(forward.x, forward.z)), 0.0f)
+            << "start " << c.start.x;
+        EXPECT_NEAR(engine::math::DeltaAngle(pose.eulerAngles().x, c.expectedPitch), 0.0f, 1e-2f)
+            << "start " << c.start.x << " x " << pose.eulerAngles().x;
+    }
+}
+
+// The view turns of tool placers and cut-scenes end upright whatever pose the rig had.
+TEST_F(LookPadScene, AViewTurnEndsUprightLookingAtItsPoint) {
+    struct Case {
+        glm::vec3 start;
+        glm::vec3 to;  // seen from the rig at the origin
+        float yaw, pitch;
+    };
+    const Case cases[] = {
+        {{20, 45, 180}, {0, -1, 1}, 0, 45},   // from a rolled-over pose
+        {{60, 200, 0}, {-1, 0, 0}, 270, 0},
+        {{10, 45, 0}, {0, 3, 0}, 45, -90},    // straight above: keeps the way it faced
+        {{10, 120, 0}, {0, -2, 0}, 120, 90},  // straight below
+    };
+    for (const Case& c : cases) {
+        rig_->transform().SetEulerAngles(c.start);
+        game::TurnToward(*rig_, glm::vec3(0.0f), c.to, 0.5f);
+        Step(40);
+        const engine::math::YawPitch view = engine::math::ToYawPitch(rig_->transform().rotation());
+        EXPECT_NEAR(engine::math::DeltaAngle(view.yaw, c.yaw), 0.0f, 0.1f) << "yaw " << view.yaw;
+        EXPECT_NEAR(view.pitch, c.pitch, 0.1f);
+        EXPECT_NEAR(rig_->transform().right().y, 0.0f, 1e-3f);
+        if (std::abs(c.pitch) < 89.0f) EXPECT_GT(rig_->transform().up().y, 0.0f);
     }
 }
 

@@ -40,6 +40,29 @@ TEST(MathUtil, EulerConventionsAndReadBackRanges) {
     }
 }
 
+TEST(MathUtil, YawAndPitchOfWhereARotationLooksIgnoreRoll) {
+    struct Case {
+        glm::vec3 euler;
+        float yaw, pitch;
+    };
+    const Case cases[] = {
+        {{30, 45, 0}, 45, 30},
+        {{30, 45, 180}, 45, 30},     // rolled over, looking the same way
+        {{100, 45, 0}, 225, 80},     // tipped past straight down: looks 80 down the other way
+        {{-100, 10, 0}, 190, -80},   // past straight up
+        {{-20, 300, 35}, 300, -20},
+        {{90, 70, 0}, 70, 90},       // straight down: the yaw comes from the right axis
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        const math::YawPitch view = math::ToYawPitch(math::EulerToQuat(c.euler));
+        EXPECT_NEAR(math::DeltaAngle(view.yaw, c.yaw), 0.0f, 1e-2f) << view.yaw;
+        EXPECT_NEAR(view.pitch, c.pitch, 1e-2f);
+        EXPECT_GE(view.yaw, 0.0f);
+        EXPECT_LT(view.yaw, 360.0f);
+    }
+}
+
 TEST(MathUtil, LookRotationAndHelpers) {
     const glm::quat q = math::LookRotation({1, 0, 1});
     EXPECT_NEAR(math::QuatToEuler(q).y, 45.0f, 1e-3f);
