@@ -73,6 +73,15 @@ on "(EndCutScene): caught the player" tap HUD/HUDITems/InventoryTray/ToolTray/Sl
                   r.output);
     // The kid is kept out until the cinematic ends: no walking of his before it.
     EXPECT_LT(FindLine(lines, "the start cinematic ends"), FindLine(lines, "Startttt")) << r.output;
+    // The death scene is filmed from the room the player was caught in: the kitchen's selector is
+    // the last to pick the camera before the strike.
+    const std::size_t struck = FindLine(lines, "struck; the death scene starts");
+    std::string filmedFrom;
+    for (std::size_t i = 0; i < struck && i < lines.size(); ++i) {
+        const std::size_t at = lines[i].find("(RoomCameraSelectors): the death scene is filmed from ");
+        if (at != std::string::npos) filmedFrom = lines[i].substr(lines[i].rfind(' ') + 1);
+    }
+    EXPECT_EQ(filmedFrom, "DeathCamKitchen") << r.output;
     ExpectNone(lines, "the catch fails the level");
     ExpectNone(lines, "LevelFail");
     ExpectNone(lines, "error");
