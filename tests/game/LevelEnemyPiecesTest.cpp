@@ -22,6 +22,7 @@
 #include "game/interaction/Interactable.h"
 #include "game/interaction/OpenDoorByKey.h"
 #include "game/ui/hud/HUD.h"
+#include "tests/game/GameplaySceneFixture.h"
 #include "tests/support/ProcessRun.h"
 
 #include "engine/core/GameObject.h"
@@ -44,61 +45,7 @@ namespace {
 
 using engine::GameObject;
 
-// The real gameplay scene started on a level as the menu's button does, run for its first frames.
-class GameplayScene : public testing::Test {
-protected:
-    void Start(int episode, int level) {
-        engine::GameStatics::ResetAll();
-        engine::RuntimeOptions options;
-        options.dataDirOption = data_.path();
-        options.registerGameTypes = game::RegisterGameTypes;
-        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
-        game::PreferenceManager::Bind(&runtime_->store());
-        game::Constant::CurrEP = episode;
-        game::Constant::CurrLevel = level;
-        if (episode == 1) game::PreferenceManager::setCurrentLevel(level);
-        ASSERT_TRUE(runtime_->LoadScene("GamePlay"));
-        Run(3);
-        auto* spawner = World().FindObjectOfType<game::LevelSpawner>();
-        ASSERT_NE(spawner, nullptr);
-        level_ = spawner->currentLevelObject.Get();
-        ASSERT_NE(level_, nullptr);
-    }
-    void TearDown() override {
-        game::PreferenceManager::Bind(nullptr);
-        runtime_.reset();
-        for (const auto& line : log_.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
-    }
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) runtime_->engine().Frame(1.0f / 60.0f);
-    }
-    engine::Scene& World() { return runtime_->engine().scene(); }
-    // The spawned level's object of that name, shown or not.
-    GameObject* Piece(const std::string& name) {
-        for (GameObject* object : World().FindAllByName(name, true))
-            for (const GameObject* up = object; up; up = up->parent())
-                if (up == level_) return object;
-        ADD_FAILURE() << level_->name() << " has no " << name;
-        return nullptr;
-    }
-    template <class T>
-    T* On(const std::string& name) {
-        GameObject* object = Piece(name);
-        T* component = object ? object->GetComponent<T>() : nullptr;
-        if (object && !component) ADD_FAILURE() << name << " lacks its component";
-        return component;
-    }
-    // A set piece waiting to be shown.
-    void ExpectHidden(const std::string& name) {
-        if (GameObject* object = Piece(name)) EXPECT_FALSE(object->activeSelf()) << name;
-    }
-    static bool Near(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b) < 0.05f; }
-
-    engine::LogCapture log_;
-    testing_support::TempDir data_{"enemy-pieces"};
-    std::unique_ptr<engine::Runtime> runtime_;
-    GameObject* level_ = nullptr;
-};
+using gameplay_testing::GameplayScene;
 
 class LevelEnemyPieces : public GameplayScene, public testing::WithParamInterface<int> {
 protected:

@@ -1,4 +1,6 @@
-"""Effect and throwable pieces of single levels: level 6's food boxes placed at random, checked
+"""Effect and throwable pieces of single levels: level 2's glowing footprint trails (start →
+shed → gate), level 3's bobbing master key, level 7's flash in the possession vision, level 14's
+"well done" as the kid walks into the closet, level 6's food boxes placed at random, checked
 room by room and the tease box tossed at the hide stage; level 8's dye drop; level 9's snore and
 the cloth over the photo; level 11's fan winding up; level 12's coloured pool; level 13's shaking
 rack; level 15's barking dog; level 16's blaze, the kid's lure into it and the fire of the trap
@@ -8,10 +10,14 @@ Parts of other families' objects are given under their ids and merged there: lev
 "l6-box-*" (the interaction family), level 8's bottle "l8-dye-in-shower", level 16's
 "l16-playroom-fire" (the interaction family's fire spot shows it), level 9's snore "l9-snore" and
 level 12's "l12-pool-color" and "l12-changed-water", level 13's "l13-weapons-attack", level
-15's "l15-dog" (the enemy family's), and "l16-trap-sequence" (the
-enemy family's redirect, shown by the interaction family's playroom lock). The level-6 hide stage
+15's "l15-dog" (the enemy family's), the level-script family's "l2-trail1" and "l14-in-closet",
+the interaction family's "l3-master-key-bob", the cinematics family's "l7-possession-vision",
+and "l16-trap-sequence" (the enemy family's redirect, shown by the interaction family's playroom
+lock). The level-6 hide stage
 calls the enemy family's "l6-kid-comes".
 """
+
+import math
 
 from .effects import flames
 
@@ -41,6 +47,76 @@ def group(name, position=(0, 0, 0), children=(), components=(), active=True, ide
 
 def trigger(size, center=(0, 0, 0)):
     return {"type": "BoxCollider", "isTrigger": True, "size": v3(size), "center": v3(center)}
+
+
+def footprints(prefix, points, count):
+    """COUNT glowing prints spaced evenly along the polyline POINTS (x, z on the ground),
+    alternately left and right of it and pointing along it, and the brighter print the trail's
+    blinking moves from one to the next ("PREFIX-glow")."""
+    legs = [(a, b, math.dist(a, b)) for a, b in zip(points, points[1:])]
+    total = sum(length for _, _, length in legs)
+    prints = []
+    for k in range(count):
+        along = total * k / (count - 1)
+        for (ax, az), (bx, bz), length in legs:
+            if along <= length + 1e-6:
+                break
+            along -= length
+        t = along / length
+        dx, dz = (bx - ax) / length, (bz - az) / length
+        side = 0.13 if k % 2 else -0.13
+        x, z = ax + (bx - ax) * t + dz * side, az + (bz - az) * t - dx * side
+        prints.append({"id": f"{prefix}-print-{k}", "name": f"Print{k}",
+                       "transform": {"position": v3((x, 0.02, z)), "rotation": [0, round(math.degrees(math.atan2(dx, dz)), 1), 0]}})
+    sole = {"name": "Sole", "transform": {"scale": [0.11, 0.01, 0.26]},
+            "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#7FD8FF80", "emissive": [0.2, 0.5, 0.65, 1]}]}
+    bright = {"name": "Sole", "transform": {"position": [0, 0.01, 0], "scale": [0.14, 0.012, 0.32]},
+              "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#E8FAFF", "emissive": [0.75, 0.95, 1.0, 1]}]}
+    for p in prints:
+        p["children"] = [dict(sole)]
+    glow = {"id": f"{prefix}-glow", "name": "Glow", "transform": {"position": v3((points[0][0], 0.02, points[0][1]))},
+            "children": [bright]}
+    blinking = {"type": "FootprintsBlinking", "footprints": [f"@{p['id']}" for p in prints],
+                "highlightedFootstep": f"@{prefix}-glow", "count": count}
+    return blinking, [*prints, glow]
+
+
+def level2():
+    # The glowing trail from the start to the shed (the level-script family's "l2-trail1", shown
+    # when the player is let go) hands over to the one from the shed to the gate's keypad once the
+    # player is in the shed; that one goes when the code opens the gate.
+    first, first_prints = footprints("l2-trail1", [(-2.0, -27.5), (-8.0, -26.8)], 8)
+    trail1 = {"id": "l2-trail1", "children": first_prints, "components": [
+        first, {"type": "FootprintsDisable", "relatedObject": "@l2-shed-check", "nextFootprints": "@l2-trail2"}]}
+    second, second_prints = footprints("l2-trail2", [(-7.6, -26.2), (-6.2, -21.3), (2.0, -18.8)], 10)
+    trail2 = group("Trail2", ident="l2-trail2", active=False, children=second_prints, components=[
+        second, {"type": "FootprintsDisable", "relatedObject": "@l2-gate-blocker"}])
+    return [trail1, trail2]
+
+
+def level3():
+    # The master key bobs on the cabinet top (the interaction family's "l3-master-key-bob").
+    return [{"id": "l3-master-key-bob", "components": [
+        {"type": "MoveTween", "EndPos": [0, 0.1, 0], "EaseType": "InOutSine", "loopType": "PingPong", "time": 0.8}]}]
+
+
+def level7():
+    # A white flash in the possession vision (the cinematics family's "l7-possession-vision"), half
+    # a second after the level shows it (the objective popup keeps the level switched off), framed
+    # in a dark violet border till the vision ends.
+    return [{"id": "l7-possession-vision", "components": [
+        {"type": "FadeInOut", "flash": "@l7-flash", "Border": "@l7-flash-border", "startDelay": 0.5}],
+        "children": [flash_canvas(7, "#2A0A36C0")]}]
+
+
+def level14():
+    # "干得好！" when the kid walks into the closet after the chocolate (the level-script family's
+    # "l14-in-closet").
+    well_done = group("WellDone", ident="l14-well-done", components=[
+        {"type": "AudioSource", "clip": "key_pickup", "playOnAwake": False, "spatialBlend": 0.0,
+         "caption": "干得好！"}])
+    return [{"id": "l14-in-closet", "components": [{"type": "SoundOnTrigger", "welldoneSound": "@l14-well-done"}],
+             "children": [well_done]}]
 
 
 def level6():
@@ -125,22 +201,23 @@ def level13():
         {"type": "ShakeTween", "StartPos": [0.06, 0.06, 0.06], "time": 1.2, "loopType": "None"}]}]
 
 
-def flash_canvas():
-    """Level 16's white flash over the screen (FadeInOut) with a red border shown as it starts."""
+def flash_canvas(n=16, border="#B01E10B0"):
+    """A white flash over the screen (FadeInOut's "lN-flash") with a border of that colour
+    ("lN-flash-border") shown as it starts."""
     def bar(name, anchor_min, anchor_max, size):
         return {"name": name, "layer": "UI", "components": [
             {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "anchoredPosition": [0, 0],
              "sizeDelta": size},
-            {"type": "Image", "color": "#B01E10B0", "raycastTarget": False}]}
-    return {"id": "l16-flash-canvas", "name": "L16FlashCanvas", "layer": "UI",
+            {"type": "Image", "color": border, "raycastTarget": False}]}
+    return {"id": f"l{n}-flash-canvas", "name": f"L{n}FlashCanvas", "layer": "UI",
             "components": [{"type": "Canvas", "sortOrder": 5, "scaleMode": "ScaleWithScreenSize",
                             "referenceResolution": [1280, 720], "matchWidthOrHeight": 1.0}],
             "children": [
-                {"id": "l16-flash", "name": "Flash", "layer": "UI", "components": [
+                {"id": f"l{n}-flash", "name": "Flash", "layer": "UI", "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
                      "sizeDelta": [0, 0]},
                     {"type": "Image", "color": "#FFFFFF00", "raycastTarget": False}]},
-                {"id": "l16-flash-border", "name": "Border", "layer": "UI", "active": False, "components": [
+                {"id": f"l{n}-flash-border", "name": "Border", "layer": "UI", "active": False, "components": [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
                      "sizeDelta": [0, 0]}],
                  "children": [bar("Top", [0, 1], [1, 1], [0, 36]), bar("Bottom", [0, 0], [1, 0], [0, 36]),
@@ -176,7 +253,8 @@ def level16():
     return [blaze, lure, final, scream, trap]
 
 
-LEVELS = {6: level6, 8: level8, 9: level9, 11: level11, 12: level12, 13: level13, 15: level15, 16: level16}
+LEVELS = {2: level2, 3: level3, 6: level6, 7: level7, 8: level8, 9: level9, 11: level11, 12: level12, 13: level13,
+          14: level14, 15: level15, 16: level16}
 
 
 def level_scene_children(n):

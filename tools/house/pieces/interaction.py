@@ -422,7 +422,9 @@ def level3():
     ladder = spot(n, "ladder-placer", "LadderPlacer", "Ladder", (5.0, 1.5, 3.2), size=(1.6, 3, 1.6), log="LadderPlaced",
                   fields={"shouldShowTutorial": False, "mObject": "@l3-ladder-prop", "mObjectTime": 0.5,
                           "targetParticle": "@l3-master-key", "targetEnableTime": 1.5, "hintIndexAfterAction": 2})
-    key = pickup(n, "master-key", "MasterKeyPickup", "MasterKey", (5.5, 2.45, 4.2), tool_model("MasterKey"),
+    # The key model sits in its own group, which the effects family bobs.
+    bob = group("KeyBob", children=tool_model("MasterKey"), ident="l3-master-key-bob")
+    key = pickup(n, "master-key", "MasterKeyPickup", "MasterKey", (5.5, 2.45, 4.2), [bob],
                  zone_at=(5.0, 1.5, 3.5), size=(3, 3, 3), active=False, log="MasterKeyCollected",
                  fields={"showLevelComplete": True, "waitTimeForLevelComplete": 2})
     return [ladder, prop, key]
