@@ -207,6 +207,8 @@ engine::Task WayPointMovement::TrackArrival() {
 
 void WayPointMovement::StartEncounterWithPlayer() {
     if (isEncountered || IsAlert()) return;
+    // Once the level is won or finally failed (the win hides the enemy) there is no one to come.
+    if (Constant::LevelWinFailDone || !gameObject()->activeInHierarchy()) return;
     engine::GameObject* player = playerObject.Get();
     if (!player) return;
     engine::Log::Warning("Encounter Started Enemy Is coming.");

@@ -251,6 +251,29 @@ TEST_F(WayPointMovementTest, EncounterWhileAlertedDoesNothing) {
     EXPECT_FALSE(patrol_->isDistracted);
 }
 
+// An encounter falling due after the level is over, or while the enemy is switched off (the win
+// hides it), does nothing and asks nothing of the hidden agent.
+TEST_F(WayPointMovementTest, EncounterAfterTheLevelEndedOrOnAHiddenEnemyDoesNothing) {
+    for (const bool won : {true, false}) {
+        Fresh();
+        MakeEnemy({});
+        AddRoute(1, 1000.0f);
+        StartPatrol(false, false, /*encounterSeconds=*/2);
+        RunFor(1.0f);
+        if (won) {
+            game::Constant::LevelWinFailDone = true;
+        } else {
+            patrol_->gameObject()->SetActive(false);
+        }
+        const int warningsBefore = log_.CountLevel(engine::LogLevel::Warning);
+        RunFor(3.0f);
+        EXPECT_EQ(EncounterLines(), 0) << won;
+        EXPECT_FALSE(patrol_->isEncountered) << won;
+        EXPECT_EQ(log_.CountLevel(engine::LogLevel::Warning), warningsBefore) << won;
+        game::Constant::LevelWinFailDone = false;
+    }
+}
+
 TEST_F(WayPointMovementTest, NewEncounterTimeReplacesThePendingEncounter) {
     MakeEnemy({});
     AddRoute(1, 1000.0f);
