@@ -62,6 +62,8 @@ public:
     void ShowRewardedVideo(std::string argument);
     void SetRewardedAnswer(RewardedAnswer answer) { answer_ = answer; }
     [[nodiscard]] RewardedAnswer rewardedAnswer() const { return answer_; }
+    // Whether a rewarded video could be shown now (false while requests go unfilled).
+    [[nodiscard]] bool RewardedVideoAvailable() const { return answer_ != RewardedAnswer::NoFill; }
     // Real seconds from a request to its answer (negative counts as 0).
     void SetRewardedDelaySeconds(float seconds) { delaySeconds_ = seconds < 0.0f ? 0.0f : seconds; }
     [[nodiscard]] float rewardedDelaySeconds() const { return delaySeconds_; }

@@ -25,6 +25,11 @@ void PublisherAds::HideBanner(engine::Engine& engine) {
     if (auto* services = Services(engine)) services->HideBanner();
 }
 
+bool PublisherAds::RewardedVideoAvailable(engine::Engine& engine) {
+    const auto* services = engine.GetModule<engine::PublisherServices>();
+    return services && services->RewardedVideoAvailable();
+}
+
 void PublisherAds::ShowRewardedVideo(engine::Engine& engine, std::string_view argument) {
     auto* services = engine.GetModule<engine::PublisherServices>();
     if (!services) {

@@ -30,6 +30,8 @@ public:
     static void HideBanner(engine::Engine& engine);
     // The caller sets the time scale to 0 first; exactly one result event follows in a later frame.
     static void ShowRewardedVideo(engine::Engine& engine, std::string_view argument);
+    // Whether a rewarded video could be shown now; false without a publisher module.
+    [[nodiscard]] static bool RewardedVideoAvailable(engine::Engine& engine);
 
     // Subscribes OWNER's METHOD to the rewarded-video result; dropped once OWNER is destroyed.
     // Returns 0 without a publisher module.

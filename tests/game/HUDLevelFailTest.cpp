@@ -191,6 +191,28 @@ TEST_F(HudLevelFailTest, AFailedOrEmptyVideoFailsAtOnceWithoutUnlocking) {
     }
 }
 
+// "no rewarded advert" is reported only when the popup can offer nothing: no revive held and no
+// video to watch.
+TEST_F(HudLevelFailTest, TheRevivePopupReportsAMissingVideoOnlyWhenNoneCanBeShown) {
+    struct Case {
+        engine::RewardedAnswer answer;
+        int revivesHeld;
+        int reported;
+    };
+    for (const Case& c : {Case{engine::RewardedAnswer::Success, 0, 0}, Case{engine::RewardedAnswer::Fail, 0, 0},
+                          Case{engine::RewardedAnswer::NoFill, 0, 1}, Case{engine::RewardedAnswer::NoFill, 1, 0}}) {
+        SCOPED_TRACE(std::string(engine::PublisherServices::RewardedAnswerName(c.answer)) + ", revives " +
+                     std::to_string(c.revivesHeld));
+        LoadCaughtLevel(6);
+        Constant::ShouldShowRelifeGift = true;
+        PreferenceManager::SetRelifeCounter(c.revivesHeld);
+        services_->SetRewardedAnswer(c.answer);
+        const int before = LogCount("event Is:: LevelFail:rAdAvailable:No");
+        CatchAndWaitForThePopup();
+        EXPECT_EQ(LogCount("event Is:: LevelFail:rAdAvailable:No") - before, c.reported);
+    }
+}
+
 TEST_F(HudLevelFailTest, OnlyTheReliefRequestsResultRevives) {
     LoadCaughtLevel(7);
     HUD& hud = Hud();

@@ -434,8 +434,9 @@ void HUD::showLevelFailPopup() {
     Constant::LogDesignEvent(DesignEvents::LevelFailHasLives(hasLives));
 
     SetShown(NeedChanceScreen, true);
+    // Without a revive held, the offer rests on a rewarded video: a missing one is reported.
     if (Constant::ShouldShowRelifeGift && !hasLives) {
-        Constant::LogDesignEvent(DesignEvents::kLevelFailNoRewardedAd);
+        if (!PublisherAds::RewardedVideoAvailable(engine())) Constant::LogDesignEvent(DesignEvents::kLevelFailNoRewardedAd);
     } else {
         Constant::ShouldShowRelifeGift = true;
     }
