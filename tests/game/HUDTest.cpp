@@ -5,6 +5,7 @@
 #include "game/ads/PublisherAds.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/ui/hud/HintSource.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -219,6 +220,28 @@ TEST_F(HudTest, TheHideTutorialFreezesTimeUntilThePlayerHides) {
     EXPECT_FALSE(Shown(hud.HideBtn));
     EXPECT_EQ(Hints().instructionIndex, 1);
     EXPECT_EQ(LogCount("event Is:: Level6:HideTutorial:End"), 1);
+}
+
+// Level 1 has no hints: its "+1" is hidden and the offer of a stored hint does not open; from
+// level 2 on the button opens the offer and pauses the game.
+TEST_F(HudTest, TheFreeHintOfferIsOnlyMadeInLevelsWithHints) {
+    for (const int level : {1, 2, 4}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        LoadLevel(level);
+        GameObject* button = World().FindByPath("/HUD/HintMod/freeHintBtn");
+        GameObject* popup = World().FindByPath("/HUD/FreeHint/freeHintPopup");
+        ASSERT_TRUE(button && popup);
+        const bool hints = level > 1;
+        EXPECT_EQ(button->activeInHierarchy(), hints);
+        if (hints) {
+            Tap(button);
+        } else {
+            World().FindObjectOfType<game::HintSource>()->ShowFreeHintPopup();  // a press that gets through anyway
+        }
+        EXPECT_EQ(popup->activeSelf(), hints);
+        EXPECT_EQ(Eng().time().TimeScale(), hints ? 0.0f : 1.0f);
+        Eng().time().SetTimeScale(1.0f);
+    }
 }
 
 TEST_F(HudTest, QuittingDuringALevelLogsTheInstructionReached) {

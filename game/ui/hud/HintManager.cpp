@@ -99,7 +99,7 @@ void HintManager::SetShown(const engine::Handle<engine::GameObject>& object, boo
 void HintManager::Start() {
     rewardedToken_ = PublisherAds::SubscribeRewardedResult(engine(), this, &HintManager::OnGiveHit);
     const int level = Constant::CurrLevel;
-    if (engine::Button* button = hintBtn.Get()) button->gameObject()->SetActive(level > 1);
+    if (engine::Button* button = hintBtn.Get()) button->gameObject()->SetActive(LevelHasHints(level));
     SetShown(obj, !FreeHintLevel(level));
 }
 

@@ -37,6 +37,8 @@ public:
     // listeners bound to a component are dropped once it is destroyed.
     static engine::BasicCallBack OnInstructionChanged;
     static engine::BasicCallBack OnHintUpdate;
+    // Level 1 has no hints: no hint button and no offer of one.
+    [[nodiscard]] static bool LevelHasHints(int level) { return level > 1; }
 
     engine::Handle<engine::GameObject> obj;  // shown outside levels 2 and 3
     engine::Handle<engine::GameObject> instructionBar;

@@ -42,7 +42,10 @@ void HintSource::Reflect(engine::TypeBuilder<HintSource>& type) {
         .Method("FreeHintOnRewardedVideo", &HintSource::FreeHintOnRewardedVideo);
 }
 
+void HintSource::Start() { SetShown(freeHintUI, HintManager::LevelHasHints(Constant::CurrLevel)); }
+
 void HintSource::ShowFreeHintPopup() {
+    if (!HintManager::LevelHasHints(Constant::CurrLevel)) return;
     SetShown(ShowLevelObject, false);
     SetShown(freeHintPopup, true);
     engine().time().SetTimeScale(0.0f);

@@ -31,13 +31,15 @@ public:
     engine::Handle<HintManager> hintManager;
     engine::Handle<engine::Text> FreeHintTutorialText;
     bool HintTutorialShown = false;  // true while the free-hint tutorial runs
+    engine::Handle<engine::GameObject> freeHintUI;  // the button that opens the offer
     // Scene content the offer does not use.
-    engine::Handle<engine::GameObject> freeHintUI;
     engine::Handle<engine::GameObject> noFreeHintInfo;
     engine::Handle<engine::GameObject> FreeHintTutorial;
     engine::Handle<engine::GameObject> Pointer;
 
-    // Hides the objective button, shows the popup, time scale 0.
+    // A level without hints (level 1) hides the offer's button.
+    void Start() override;
+    // Hides the objective button, shows the popup, time scale 0; nothing in a level without hints.
     void ShowFreeHintPopup();
     // Time scale 1, objective button shown, popup hidden.
     void HidePanel();
