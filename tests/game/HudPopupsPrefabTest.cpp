@@ -6,10 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +61,34 @@ TEST_F(HudPopupsPrefab, TheObjectiveTypesTheLevelsTextTheTapAnywhereButtonCloses
     Tap(At("/HUD/LevelObjectiveScreen/ObjectiveBox/OkButton"));
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_TRUE(Shown(Hud().joyStick));
+}
+
+// While the objective popup is open, no HUD button behind it sticks out from under its box, on
+// phone screens from 16:9 to 21:9 (the canvas keeps its height, so the top and bottom rows of
+// buttons stay where they are and the box sits between them).
+TEST_F(HudPopupsPrefab, NoButtonBehindTheObjectivePopupSticksOutFromUnderIt) {
+    game::LevelSpawner::currentLevel = 4;
+    LoadLevel(4, /*closeObjective=*/false);
+    GameObject* popup = Hud().LevelObjectiveScreen.Get();
+    ASSERT_TRUE(popup->activeSelf());
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1440, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Eng().screen() = engine::Screen{width, height};
+        Step();
+        const engine::Rect box = At("/HUD/LevelObjectiveScreen/ObjectiveBox")->GetComponent<engine::RectTransform>()->ScreenRect();
+        int buttons = 0;
+        for (engine::Button* button : World().FindObjectsOfType<engine::Button>()) {
+            GameObject* object = button->gameObject();
+            if (!object->activeInHierarchy() || object->Path().rfind("/HUD/", 0) != 0) continue;
+            bool inPopup = false;
+            for (GameObject* up = object; up && !inPopup; up = up->parent()) inPopup = up == popup;
+            if (inPopup) continue;
+            ++buttons;
+            const engine::Rect overlap = box.Intersect(object->GetComponent<engine::RectTransform>()->ScreenRect());
+            EXPECT_EQ(overlap.width * overlap.height, 0.0f) << object->Path();
+        }
+        EXPECT_GE(buttons, 2) << "the objective and hint buttons at least";
+    }
 }
 
 TEST_F(HudPopupsPrefab, TheFreeHintOfferPausesAndItsVideoButtonGrantsAHintWithAToast) {
