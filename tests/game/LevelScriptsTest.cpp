@@ -1,3 +1,4 @@
+#include "game/interaction/ThrowStoneToObject.h"
 #include "game/interaction/ToolCollection.h"
 #include "game/levels/ACBreak.h"
 #include "game/levels/ActivatingDemo.h"
@@ -12,19 +13,23 @@
 #include "game/levels/EnableObject.h"
 #include "game/levels/FlyingObject.h"
 #include "game/levels/FlyingObjectsHandler.h"
+#include "game/levels/Fruits.h"
 #include "game/levels/HideSpecificObject.h"
 #include "game/levels/Level1PlayAnimOnvisible.h"
 #include "game/levels/Level2PlayerActivate.h"
+#include "game/levels/PourCup.h"
 #include "game/levels/RandomizeBoxes.h"
 #include "game/levels/SetActive.h"
 #include "game/levels/TriggerForLogEvent.h"
 #include "game/levels/WashClothes.h"
+#include "game/levels/cinematics/startFruitCinematic.h"
 #include "tests/game/CinematicFixture.h"
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <glm/geometric.hpp>
 
@@ -157,6 +162,78 @@ TEST_F(LevelScriptsTest, TimedSwitchesActOnActivationAndTheAirConditionerTilts) 
     drop->gameObject()->SetActive(false);
     drop->gameObject()->SetActive(true);
     EXPECT_NEAR(engine::math::Angle(mounted, unit->transform().rotation()), 20.0f, 0.05f);
+}
+
+// The fruit game: taps do nothing until the fruit cinematic allows it; then each tap throws, and
+// the fourth in all (over two fruits) wins 1.5 s later. The count is shared for the whole run, so
+// a level loaded again afterwards wins on its first tap.
+TEST_F(LevelScriptsTest, FruitsThrownFourTimesWinAndTheCountOutlivesTheLevel) {
+    const auto setUp = [&]() {
+        GameObject* pebble = World().CreateGameObject("Pebble");
+        pebble->AddComponent<engine::Rigidbody>();
+        auto* thrower = World().CreateGameObject("Thrower")->AddComponent<game::ThrowStoneToObject>();
+        thrower->stonesPrefab.emplace_back(pebble);
+        std::vector<game::Fruits*> fruits;
+        for (const char* name : {"Apple", "Pear"}) {
+            auto* fruit = World().CreateGameObject(name)->AddComponent<game::Fruits>();
+            fruit->hand = World().CreateGameObject(std::string(name) + "Hand");
+            fruit->startPoint = World().CreateGameObject(std::string(name) + "From");
+            fruit->target = World().CreateGameObject(std::string(name) + "At");
+            fruits.push_back(fruit);
+        }
+        return fruits;
+    };
+    LoadWorld(1);
+    std::vector<game::Fruits*> fruits = setUp();
+    fruits[0]->OnMouseDown();
+    EXPECT_EQ(game::Fruits::Turns, 0) << "not allowed before the cinematic";
+    EXPECT_TRUE(fruits[0]->hand.Get()->activeSelf());
+    Piece<game::startFruitCinematic>("FruitCinematic")->gameObject()->SetActive(true);
+    Step();
+    ASSERT_TRUE(game::Fruits::shouldShoot);
+    for (int tap = 0; tap < 3; ++tap) fruits[tap % 2]->OnMouseDown();
+    EXPECT_FALSE(fruits[0]->hand.Get()->activeSelf());
+    EXPECT_EQ(World().FindAllByName("Stone", true).size(), 3u);
+    RunFor(2.0f);
+    EXPECT_FALSE(Won()) << "three throws win nothing";
+    fruits[1]->OnMouseDown();
+    RunFor(1.4f);
+    EXPECT_FALSE(Won());
+    RunFor(0.2f);
+    EXPECT_TRUE(Won());
+
+    LoadWorld(1);
+    fruits = setUp();
+    fruits[0]->OnMouseDown();
+    RunFor(1.6f);
+    EXPECT_TRUE(Won()) << "the shared count carried over";
+}
+
+// The sauce cup: the drip goes, the cup tips 60 degrees further over 0.7 s, the sauce shows at
+// 0.5 s and goes 1.5 s after, with the cup's object.
+TEST_F(LevelScriptsTest, TheSauceCupTipsPoursAndPutsItselfAway) {
+    LoadWorld(14);
+    GameObject* drip = World().CreateGameObject("Drip");
+    GameObject* sauce = Hidden("Sauce");
+    auto* cup = Piece<game::PourCup>("SauceCup", [&](game::PourCup& c) {
+        c.Particle = drip;
+        c.Sauce = sauce;
+    });
+    const glm::quat upright = cup->transform().rotation();
+    cup->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(drip->activeSelf());
+    RunFor(0.45f);
+    EXPECT_FALSE(sauce->activeSelf());
+    RunFor(0.1f);
+    EXPECT_TRUE(sauce->activeSelf());
+    RunFor(0.3f);
+    EXPECT_NEAR(engine::math::Angle(upright, cup->transform().rotation()), 60.0f, 0.5f);
+    RunFor(1.1f);
+    EXPECT_TRUE(sauce->activeSelf());
+    RunFor(0.1f);
+    EXPECT_FALSE(sauce->activeSelf());
+    EXPECT_FALSE(cup->gameObject()->activeSelf());
 }
 
 TEST_F(LevelScriptsTest, ALogTriggerSendsItsLevelEventOnceAndAnEmptyOneStays) {
