@@ -82,7 +82,7 @@ game 5 2140 revive-popup.png ""
 game 4 1300 level-complete.png "0" --input scripts/screenshots/level4-win.txt
 game 4 150 hint-guide.png "" --input scripts/screenshots/level4-hint.txt --advert-seconds 0
 game 5 600 tool-tray.png "2,3" --input scripts/screenshots/level5-tray.txt
-game 2 700 keypad.png "" --input scripts/screenshots/level2-keypad.txt
+game 2 1300 keypad.png "" --input scripts/screenshots/level2-keypad.txt
 game 2 1300 hint-tutorial.png "" --input scripts/screenshots/level2-hint-tutorial.txt
 game 3 600 ghost-tutorial.png "" --input scripts/screenshots/level3-ghost-tutorial.txt
 game 10 400 cctv.png "" --input scripts/screenshots/close-objective.txt
