@@ -7,7 +7,6 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/scene/TemplateReadAhead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +15,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -57,18 +55,6 @@ bool IsContentPath(const std::string& rel) {
     return true;
 }
 
-// The template files an entry list names, in the order a build expands them (each entry's own
-// template first, then its children's), repeats included.
-void CollectTemplateNames(const json& entry, std::vector<std::string>& out) {
-    if (!entry.is_object()) return;
-    const auto name = entry.find("template");
-    if (name != entry.end() && name->is_string() && IsContentPath(name->get<std::string>()))
-        out.push_back(name->get<std::string>());
-    const auto children = entry.find("children");
-    if (children != entry.end() && children->is_array())
-        for (const json& child : *children) CollectTemplateNames(child, out);
-}
-
 struct PendingReference {
     std::string text;
     std::function<std::string(GameObject*)> assign;
@@ -79,8 +65,8 @@ struct PendingReference {
 // Builds one file's objects outside the live scene and resolves references at the end.
 class Builder final : public FieldLoadContext {
 public:
-    Builder(const SceneLoader& loader, Scene& scene, std::string file, TemplateReadAhead* readAhead = nullptr)
-        : loader_(loader), scene_(scene), file_(std::move(file)), readAhead_(readAhead) {}
+    Builder(const SceneLoader& loader, Scene& scene, std::string file)
+        : loader_(loader), scene_(scene), file_(std::move(file)) {}
 
     void DeferReference(const std::string& text, std::function<std::string(GameObject*)> assign) override {
         pending_.push_back(PendingReference{text, std::move(assign), currentPath_, currentWhere_});
@@ -148,8 +134,7 @@ public:
             }
         json doc;
         LoadProblem readProblem;
-        const bool readAhead = readAhead_ && readAhead_->Take(rel, doc);
-        if (!readAhead && !ReadJson((fs::path(loader_.contentRoot()) / rel).string(), rel, doc, readProblem)) {
+        if (!ReadJson((fs::path(loader_.contentRoot()) / rel).string(), rel, doc, readProblem)) {
             Problem(path, "template '" + rel + "': " + readProblem.message);
             entry = json::object();
             return;
@@ -487,7 +472,6 @@ private:
     const SceneLoader& loader_;
     Scene& scene_;
     std::string file_;
-    TemplateReadAhead* readAhead_;  // may be null
     std::vector<LoadProblem> problems_;
     std::vector<PendingReference> pending_;
     std::map<std::string, GameObject*> ids_;
@@ -567,16 +551,7 @@ std::vector<LoadProblem> SceneLoader::CheckFile(const std::string& path, Scene& 
 
 SceneLoadResult SceneLoader::Build(const std::string& fileLabel, json document, Scene& scene, bool attach) const {
     SceneLoadResult result;
-    // The templates the file names are parsed on other threads while its objects are built.
-    std::vector<std::string> templateFiles;
-    if (document.is_object())
-        for (const char* key : {"objects", "templates"})
-            if (const auto list = document.find(key); list != document.end() && list->is_array())
-                for (const json& entry : *list) CollectTemplateNames(entry, templateFiles);
-    const int readers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
-    std::unique_ptr<TemplateReadAhead> readAhead;
-    if (!templateFiles.empty()) readAhead = std::make_unique<TemplateReadAhead>(contentRoot_, std::move(templateFiles), readers);
-    Builder builder(*this, scene, fileLabel, readAhead.get());
+    Builder builder(*this, scene, fileLabel);
     if (!document.is_object()) {
         builder.Problem("", "a scene file must be a JSON object with \"objects\"");
         result.problems = builder.Problems();
