@@ -24,7 +24,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Which per-frame hooks T overrides: a hook T does not declare has Component's member type.
+// Which per-frame hooks (and OnBecameVisible) T overrides: a hook T does not declare has Component's member type.
 template <class T>
 constexpr uint32_t HookMaskOf() {
     uint32_t mask = 0;
@@ -32,6 +32,7 @@ constexpr uint32_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) mask |= kHookOnGUI;
+    if constexpr (!std::is_same_v<decltype(&T::OnBecameVisible), void (Component::*)()>) mask |= kHookOnBecameVisible;
     return mask;
 }
 

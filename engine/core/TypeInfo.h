@@ -59,6 +59,7 @@ enum HookBits : uint32_t {
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
     kHookOnGUI = 1u << 3,
+    kHookOnBecameVisible = 1u << 4,
     kHookAll = 0xFFFFFFFFu,
 };
 

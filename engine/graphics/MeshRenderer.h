@@ -58,8 +58,11 @@ public:
     // transform or the mesh changes).
     [[nodiscard]] Bounds WorldBounds() const;
 
-    // Became-visible bookkeeping (the visibility pass owns it).
+    // Became-visible bookkeeping (the visibility pass owns it; kept only while the object has a
+    // component that answers OnBecameVisible).
     bool seenLastFrame = false;
+    bool watchedForVisibility = false;
+    bool visibilityPassed = false;  // listed by a pass already
 
 private:
     std::vector<MaterialFloat> floats_;

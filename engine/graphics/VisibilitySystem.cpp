@@ -1,6 +1,7 @@
 #include "engine/graphics/VisibilitySystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/IndoorVolume.h"
@@ -40,39 +41,65 @@ bool HiddenService(const GameObject& object) {
     return false;
 }
 
+// Whether a component of the object answers OnBecameVisible (a component of a type outside the
+// registry may).
+bool Listens(const GameObject& object) {
+    for (const auto& c : object.components())
+        if ((c->Type() ? c->Type()->hooks : kHookAll) & kHookOnBecameVisible) return true;
+    return false;
+}
+
+bool SeenBy(const std::vector<VisibilitySystem::View>& views, const MeshRenderer& renderer) {
+    const uint32_t layerBit = 1u << renderer.gameObject()->layer();
+    bool anyLayer = false;
+    for (const auto& view : views) anyLayer |= (view.mask & layerBit) != 0;
+    if (!anyLayer) return false;
+    const Bounds bounds = renderer.WorldBounds();
+    for (const auto& view : views)
+        if ((view.mask & layerBit) && BoxInside(view.planes, bounds)) return true;
+    return false;
+}
+
 }  // namespace
+
+void VisibilitySystem::RefreshWatched(Scene& scene) {
+    if (watchedVersion_ == scene.StructureVersion()) return;
+    watchedVersion_ = scene.StructureVersion();
+    watched_.clear();
+    for (MeshRenderer* renderer : scene.ComponentsOfType<MeshRenderer>()) {
+        if (renderer->IsDestroyed()) continue;
+        const bool listens = Listens(*renderer->gameObject());
+        if (listens && !renderer->watchedForVisibility) {
+            // A renderer that was there at the last pass but not tested (its object gained a
+            // listener since) starts from what that pass's cameras see of it now; a new one
+            // starts unseen.
+            renderer->seenLastFrame = renderer->visibilityPassed && renderer->IsLive() && SeenBy(views_, *renderer);
+        }
+        renderer->visibilityPassed = true;
+        renderer->watchedForVisibility = listens;
+        if (listens) watched_.push_back(renderer);
+    }
+}
 
 void VisibilitySystem::OnRender() {
     Scene& scene = engine_->scene();
+    RefreshWatched(scene);
     // Live cameras, as a search for cameras would find them (hidden service objects never see).
     views_.clear();
-    uint32_t seenLayers = 0;
     for (Camera* camera : scene.ComponentsOfType<Camera>()) {
         if (!camera->IsLive() || camera->IsDestroyed() || HiddenService(*camera->gameObject())) continue;
         const auto mask = static_cast<uint32_t>(camera->cullingMask);
         views_.push_back({ExtractPlanes(camera->ProjectionMatrix(engine_->screen()) * camera->ViewMatrix()), mask});
-        seenLayers |= mask;
     }
     newlySeen_.clear();
-    for (MeshRenderer* renderer : scene.ComponentsOfType<MeshRenderer>()) {
+    for (MeshRenderer* renderer : watched_) {
         if (renderer->IsDestroyed()) continue;
         if (!renderer->IsLive()) {
             renderer->seenLastFrame = false;
             continue;
         }
-        GameObject* object = renderer->gameObject();
-        const uint32_t layerBit = 1u << object->layer();
-        bool seen = false;
-        // Bounds only for a layer some camera draws.
-        if (seenLayers & layerBit) {
-            const Bounds bounds = renderer->WorldBounds();
-            for (const View& view : views_)
-                if ((view.mask & layerBit) && BoxInside(view.planes, bounds)) {
-                    seen = true;
-                    break;
-                }
-        }
-        if (seen && !renderer->seenLastFrame) newlySeen_.push_back(object);
+        const bool seen = SeenBy(views_, *renderer);
+        if (seen && !renderer->seenLastFrame) newlySeen_.push_back(renderer->gameObject());
         renderer->seenLastFrame = seen;
     }
     if (newlySeen_.empty()) return;

@@ -54,6 +54,32 @@ TEST_F(GraphicsTest, BecameVisibleFiresOnceWhenTheCameraTurnsTowardAnObjectAndRe
     EXPECT_EQ(counter_->seen, 3);
 }
 
+// The pass tests only objects with a listener; one that gains a listener, or comes into the
+// scene, answers as if it had been tested all along.
+TEST_F(GraphicsTest, BecameVisibleForObjectsThatGainAListenerOrAppearInView) {
+    cameraObject_->transform().SetEulerAngles({0, 90, 0});
+    GameObject* quiet = World().CreateGameObject("Quiet");
+    quiet->transform().SetPosition({10, 0, 1});
+    quiet->AddComponent<MeshRenderer>();
+    Step(2);
+    ASSERT_EQ(counter_->seen, 1);
+    auto* late = quiet->AddComponent<SeenCounter>();
+    Step(2);
+    EXPECT_EQ(late->seen, 0) << "already in view when it began to listen";
+    cameraObject_->transform().SetEulerAngles({0, -90, 0});
+    Step();
+    cameraObject_->transform().SetEulerAngles({0, 90, 0});
+    Step();
+    EXPECT_EQ(late->seen, 1);
+
+    GameObject* spawned = World().CreateGameObject("Spawned");
+    spawned->transform().SetPosition({10, 0, -1});
+    spawned->AddComponent<MeshRenderer>();
+    auto* fresh = spawned->AddComponent<SeenCounter>();
+    Step();
+    EXPECT_EQ(fresh->seen, 1) << "a new object in view is seen for the first time";
+}
+
 TEST_F(GraphicsTest, ScreenPointRaysAndProjectionAgree) {
     cameraObject_->transform().SetPosition({1, 2, 3});
     cameraObject_->transform().SetEulerAngles({20, 30, 0});
