@@ -104,40 +104,76 @@ TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
 INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(kRoutes),
                          [](const testing::TestParamInfo<Route>& info) { return "Level" + Padded(info.param.level); });
 
-// Each level's goal, reached straight from the start without the level's steps: the place where
-// its win comes (or the object whose use wins it).
+// Each level's goal, gone to straight from the start without the level's steps (opening the
+// doors on the way a player could open): the place where its win comes or the object whose use
+// wins it. The walk ends at the goal, or gives up where a locked door or gate, or a tutorial's
+// stop, keeps the player from it.
 struct Shortcut {
     int level;
     const char* tools;
     std::vector<std::string> sets;
-    std::string walk;  // walkto arguments
-    bool reachable;    // false where a shut door, a gate or a tutorial's stop keeps the player from the goal
+    std::string moves;  // input-script lines, "then ..." (the last walk is to the goal)
+    bool reachable;
 };
 
-void PrintTo(const Shortcut& shortcut, std::ostream* out) { *out << "level " << shortcut.level << ", walk to " << shortcut.walk; }
+void PrintTo(const Shortcut& shortcut, std::ostream* out) { *out << "level " << shortcut.level; }
+
+// Doors worked from the spots the routes use: the key room, bedroom, kitchen, dining room,
+// closet, playroom and back door.
+const char* const kKeyRoomDoor = "then walkto 0.5 2.0\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kBedroomDoor = "then walkto 0.5 8\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kKitchenDoor = "then walkto -0.5 -3.6\nthen turn 270\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kDiningDoor = "then walkto -0.5 1.0\nthen turn 270\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kPlayroomDoor = "then walkto 0 12\nthen walkto -8 12\nthen turn 180\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kBackDoor = "then walkto 0 12.6\nthen turn 0\nthen tap doorOpenButton\nthen wait 2\n";
+const char* const kBasementDoor =
+    "then walkto -0.5 -3.6\nthen turn 270\nthen tap doorOpenButton\nthen wait 2\nthen walkto -10.3 -8.1\n"
+    "then turn 270\nthen tap doorOpenButton\nthen wait 2\n";
 
 const Shortcut kShortcuts[] = {
-    {1, "", {}, "0 -19.3", false},  // the walk tutorial stops the player on the way
+    {1, "", {}, "then walkto 0 -19.3\n", false},  // the walk tutorial stops the player on the way
+    {3, "1", {"GhostTutorial=1", "KeyroomReach=1"}, std::string(kKeyRoomDoor) + "then walkto 5.0 3.2\n", true},
+    {4, "0", {}, "then walkto 10.0 -4.0\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\nthen walkto 17.5 -2.6\n",
+     false},  // the garage door stays locked without the crowbar
+    {5, "2,3", {}, std::string(kBasementDoor) + "then walkto -3.3 -3 2.6\n", false},  // the basement door is locked
+    {7, "4", {}, std::string(kKitchenDoor) + "then walkto -4.5 -5.0\n", true},
+    {8, "", {}, std::string(kBedroomDoor) + "then walkto 4 7\nthen walkto 9.2 5.8\n", true},
+    {9, "", {}, std::string(kBasementDoor) + "then walkto -2.4 -3 0\n", false},  // the basement door is locked
+    {10, "8", {}, "then walkto 0.6 8.0\n", true},
+    {11, "", {}, std::string(kDiningDoor) + "then walkto -5 3.5\nthen walkto -9 3.5\nthen walkto -10.0 1.0\n",
+     false},  // the flying dishes fail a player who walks in without the bat
+    {12, "", {}, std::string(kBackDoor) + "then walkto 0 15\nthen walkto 13.4 16.6\nthen walkto 14.5 19.0\n",
+     false},  // the kid catches a player who goes out before he is in the water
+    {14, "", {}, "then walkto -2.0 8.0\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\nthen walkto -0.6 8.0\n", true},
+    {15, "11", {}, "then walkto 0 12\nthen walkto -5.3 11.6\n", true},
+    {16, "", {}, "then walkto 0 12\nthen walkto -8.0 12.2\n", true},
 };
 
 class LevelShortcut : public testing::TestWithParam<Shortcut> {};
 
-// Walking to the goal and using what is there, then waiting, does not win: the level holds its
-// win behind its steps. Where the goal lies behind a shut door, the walk is seen to give up.
+// Going to the goal, using what is there, hiding and coming out, then waiting half a minute does
+// not win: the level holds its win behind its steps.
 TEST_P(LevelShortcut, WalkingStraightToTheGoalDoesNotWin) {
     const Shortcut& shortcut = GetParam();
     TempDir dir("shortcut-" + Padded(shortcut.level));
-    const std::string script = dir.File("straight.txt", "then until log \"objective closed\"\nthen walkto " + shortcut.walk +
-                                                             "\nthen tap interactionBtn\nthen wait 1\nthen tap HideBtn\n"
-                                                             "then wait 1\nthen tap HideBtn\n");
+    const std::string script =
+        dir.File("straight.txt", "then until log \"objective closed\"\n" + shortcut.moves +
+                                     "then tap interactionBtn\nthen wait 1\nthen tap HideBtn\nthen wait 3\nthen tap HideBtn\n"
+                                     "then wait 30\nthen until log \"never logged\"\n");
     std::vector<std::string> args = StartArguments(shortcut.level, shortcut.tools, shortcut.sets, dir.path());
-    args.insert(args.end(), {"--seconds", "60", "--input", script});
+    args.insert(args.end(), {"--seconds", "150", "--until", "input: until log never logged", "--input", script});
     const auto r = RunProcess(HH_SIM_BIN, args);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_EQ(r.exitCode, 0) << "the moves did not end\n" << r.output;
     const std::vector<std::string> lines = r.Lines();
     for (const std::string& line : lines) EXPECT_EQ(line.find("error"), std::string::npos) << line;
-    ASSERT_LT(FindLine(lines, "input: until met (line 1)"), lines.size()) << r.output;
-    EXPECT_LT(FindLine(lines, shortcut.reachable ? "input: walkto reached" : "input: walkto gave up"), lines.size()) << r.output;
+    // The last walk of the moves is the one to the goal.
+    std::size_t lastWalk = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind("input: walkto ", 0) == 0 && lines[i].find(" (line ") != std::string::npos &&
+            lines[i].find("reached") == std::string::npos)
+            lastWalk = i;
+    const std::size_t ended = FindLine(lines, shortcut.reachable ? "input: walkto reached" : "input: walkto gave up", lastWalk);
+    EXPECT_LT(ended, lines.size()) << (shortcut.reachable ? "the goal was not reached" : "the goal was reached") << "\n" << r.output;
     EXPECT_EQ(FindLine(lines, WonLine(shortcut.level)), lines.size()) << r.output;
     EXPECT_EQ(Stored(lines, "LevelLocked"), std::to_string(shortcut.level)) << "nothing unlocked";
 }
