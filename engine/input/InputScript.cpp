@@ -54,6 +54,8 @@ constexpr ActionSignature kSignatures[] = {
     {"reenter", 0, 0, 0, {}},
     {"wait", 1, 1, 1, {kWaitSeconds}},
     {"until", 2, 6, 0, {}},
+    {"if", 2, 6, 0, {}},
+    {"end", 0, 0, 0, {}},
 };
 
 // Conditions of "until": name, argument count after the name.
@@ -139,7 +141,7 @@ bool Tokenize(const std::string& line, std::vector<std::string>& out, std::strin
 }
 
 
-// Why the arguments of an "until" action are wrong, or "". Numbers are range-checked and, for
+// Why the arguments of an "until" or "if" action are wrong, or "". Numbers are range-checked and, for
 // inside/near, stored in the action's numbers.
 std::string CheckUntil(InputScriptAction& action) {
     const auto& a = action.args;
@@ -149,15 +151,15 @@ std::string CheckUntil(InputScriptAction& action) {
     if (!condition) {
         std::string known;
         for (const auto& c : kUntilConditions) known += (known.empty() ? "" : ", ") + std::string(c.name);
-        return "unknown condition '" + a[0] + "' for 'until' (known: " + known + ")";
+        return "unknown condition '" + a[0] + "' for '" + action.action + "' (known: " + known + ")";
     }
     const int count = static_cast<int>(a.size()) - 1;
     if (count != condition->args)
-        return "'until " + a[0] + "' takes " + std::to_string(condition->args) + " argument(s), got " + std::to_string(count);
+        return "'" + action.action + " " + a[0] + "' takes " + std::to_string(condition->args) + " argument(s), got " + std::to_string(count);
     auto number = [&](std::size_t i, const Bounds& bounds) {
         const std::string problem = CheckNumber(a[i], bounds);
         if (!problem.empty())
-            return "'until " + a[0] + "' argument " + std::to_string(i) + " " +
+            return "'" + action.action + " " + a[0] + "' argument " + std::to_string(i) + " " +
                    (problem.rfind("must", 0) == 0 ? problem : "is out of range: " + problem);
         double value = 0.0;
         IsNumber(a[i], &value);
@@ -173,10 +175,10 @@ std::string CheckUntil(InputScriptAction& action) {
         const std::string& field = a[2];
         const auto dot = field.find('.');
         if (dot == std::string::npos || dot == 0 || dot + 1 == field.size())
-            return "'until value' needs TYPE.FIELD, got '" + field + "'";
+            return "'" + action.action + " value' needs TYPE.FIELD, got '" + field + "'";
         bool known = false;
         for (const char* op : kComparisons) known |= a[3] == op;
-        if (!known) return "'until value' comparison must be one of == != < <= > >= in, got '" + a[3] + "'";
+        if (!known) return "'" + action.action + " value' comparison must be one of == != < <= > >= in, got '" + a[3] + "'";
         const bool ordered = a[3] != "==" && a[3] != "!=";
         if (a[3] == "in") {
             std::string item;
@@ -184,11 +186,11 @@ std::string CheckUntil(InputScriptAction& action) {
             int items = 0;
             while (std::getline(list, item, ',')) {
                 ++items;
-                if (!IsNumber(item)) return "'until value ... in' needs a comma list of numbers, got '" + a[4] + "'";
+                if (!IsNumber(item)) return "'" + action.action + " value ... in' needs a comma list of numbers, got '" + a[4] + "'";
             }
-            if (items == 0) return "'until value ... in' needs a comma list of numbers, got '" + a[4] + "'";
+            if (items == 0) return "'" + action.action + " value ... in' needs a comma list of numbers, got '" + a[4] + "'";
         } else if (ordered && !IsNumber(a[4])) {
-            return "'until value ... " + a[3] + "' needs a number, got '" + a[4] + "'";
+            return "'" + action.action + " value ... " + a[3] + "' needs a number, got '" + a[4] + "'";
         }
     }
     return {};
@@ -211,6 +213,7 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
     std::string line;
     int lineNumber = 0;
     int previousLine = 0;  // line of the last action read, for "then"
+    std::vector<int> openIfs;  // lines of the "if" blocks not yet ended
     auto fail = [&](const std::string& what) {
         result.ok = false;
         result.actions.clear();
@@ -277,12 +280,26 @@ InputScriptParseResult InputScript::Parse(const std::string& text, const std::st
         }
         if (action.action == "key" && !IsKeyName(action.args[0]))
             return fail("unknown key name '" + action.args[0] + "' (" + KeyNameHint() + ")");
-        if (action.action == "until") {
+        if (action.action == "until" || action.action == "if") {
             const std::string problem = CheckUntil(action);
             if (!problem.empty()) return fail(problem);
         }
+        if (!openIfs.empty() && !action.chained) return fail("only 'then' lines may stand inside an 'if' block");
+        if (action.action == "if" || action.action == "end") {
+            if (!action.chained) return fail("'" + action.action + "' goes on a 'then' line");
+            if (action.action == "if") {
+                openIfs.push_back(lineNumber);
+            } else {
+                if (openIfs.empty()) return fail("'end' without an 'if'");
+                openIfs.pop_back();
+            }
+        }
         previousLine = lineNumber;
         result.actions.push_back(std::move(action));
+    }
+    if (!openIfs.empty()) {
+        lineNumber = openIfs.back();
+        return fail("'if' has no 'end'");
     }
     std::stable_sort(result.actions.begin(), result.actions.end(), [](const auto& a, const auto& b) {
         if (a.time && b.time) return *a.time < *b.time;

@@ -51,6 +51,8 @@ struct InputScriptParseResult {
 //                                                   or "in" with a comma list of numbers)
 //                          inside OBJECT X0 X1 Z0 Z1   the object's position within the rectangle
 //                          near OBJECT METRES       the player within METRES (across the floor) of the object
+//   if CONDITION ... end  on "then" lines only: the lines up to the matching "end" run only if the
+//                        condition (as for until) holds when the "if" is reached; else they are skipped
 // Numbers must be finite and within their argument's range (no "nan", "inf", or values a float
 // cannot hold); a script file is a regular file of at most 8 MB.
 class InputScript {

@@ -74,7 +74,7 @@ InputScriptRunner::InputScriptRunner(Engine& engine, std::vector<InputScriptActi
       finished_(actions_.size(), false),
       logAtStart_(actions_.size(), 0) {
     for (const auto& action : actions_)
-        keepLog_ |= action.action == "until" && !action.args.empty() && action.args[0] == "log";
+        keepLog_ |= (action.action == "until" || action.action == "if") && !action.args.empty() && action.args[0] == "log";
 }
 
 GameObject* InputScriptRunner::ResolveObject(Engine& engine, const std::string& text, std::string& error) {
@@ -174,7 +174,8 @@ void InputScriptRunner::Finish(std::size_t index) {
     if (keepLog_) {
         bool needed = false;
         for (std::size_t i = 0; i < actions_.size() && !needed; ++i)
-            needed = !finished_[i] && actions_[i].action == "until" && actions_[i].args[0] == "log";
+            needed = !finished_[i] && (actions_[i].action == "until" || actions_[i].action == "if") &&
+                     actions_[i].args[0] == "log";
         if (!needed) {
             keepLog_ = false;
             log_.clear();
@@ -227,6 +228,14 @@ void InputScriptRunner::Run(std::size_t index, double realNow) {
         entry.until = realNow + n.at(0);
         waiting_.push_back(std::move(entry));
         instant = false;
+    } else if (action.action == "if") {
+        // Checked once, now: when it does not hold, every line up to the matching "end" is skipped.
+        std::size_t logFrom = log_.size();
+        for (std::size_t j = 0; j < actions_.size(); ++j)
+            if (actions_[j].line == action.after) logFrom = logAtStart_[j];
+        const bool holds = ScriptCondition(action).Holds(engine_, log_, logFrom, error);
+        if (!error.empty()) return Fail(action.line, error);
+        if (!holds) SkipBlock(index);
     } else if (action.action == "until") {
         Waiting entry;
         entry.action = index;
@@ -271,6 +280,27 @@ void InputScriptRunner::Run(std::size_t index, double realNow) {
         instant = false;
     }
     if (instant) Finish(index);
+}
+
+void InputScriptRunner::SkipBlock(std::size_t ifIndex) {
+    // The block's lines follow the "if" in the file, with nested blocks inside it (the parser
+    // checked that each "if" has its "end" and that only "then" lines stand between).
+    std::vector<std::size_t> byLine;
+    for (std::size_t j = 0; j < actions_.size(); ++j)
+        if (actions_[j].line > actions_[ifIndex].line) byLine.push_back(j);
+    std::sort(byLine.begin(), byLine.end(), [&](std::size_t a, std::size_t b) { return actions_[a].line < actions_[b].line; });
+    int depth = 1;
+    for (const std::size_t j : byLine) {
+        if (actions_[j].action == "if") ++depth;
+        if (actions_[j].action == "end") --depth;
+        done_[j] = true;
+        finished_[j] = true;
+        if (depth == 0) {
+            Log::Info("input: if does not hold, skipped to the end on line " + std::to_string(actions_[j].line) + " (line " +
+                      std::to_string(actions_[ifIndex].line) + ")");
+            return;
+        }
+    }
 }
 
 glm::vec3 InputScriptRunner::FloorPoint(float x, float z, float nearHeight) const {

@@ -67,6 +67,8 @@ private:
 
     void Run(std::size_t index, double realNow);
     void Finish(std::size_t index);
+    // Marks the lines of the "if" block at IFINDEX, up to its "end", as run and finished.
+    void SkipBlock(std::size_t ifIndex);
     // Starts every "then" action whose predecessor has finished, and ends waits whose time or
     // condition has come, until nothing more changes this frame.
     void Advance(double realNow);

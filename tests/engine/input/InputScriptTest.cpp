@@ -75,6 +75,12 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
         {"then until value Kid W.n in 1,,x", "s.txt:1: 'until value ... in' needs a comma list of numbers"},
         {"then until inside Kid 0 1 2 nan", "s.txt:1: 'until inside' argument 5 must be a number, got 'nan'"},
         {"then until near Kid -2", "s.txt:1: 'until near' argument 2 is out of range"},
+        // Blocks: "if" and "end" on "then" lines, matched, with only "then" lines between.
+        {"then if soon X\nthen end", "s.txt:1: unknown condition 'soon' for 'if'"},
+        {"1 if active Kid\nthen end", "s.txt:1: 'if' goes on a 'then' line"},
+        {"then walkto 1 2\nthen end", "s.txt:2: 'end' without an 'if'"},
+        {"then if active Kid\nthen if active Dog\nthen end", "s.txt:1: 'if' has no 'end'"},
+        {"then if active Kid\non \"x\" tap Y\nthen end", "s.txt:2: only 'then' lines may stand inside an 'if' block"},
     };
     for (const auto& c : cases) {
         const auto result = InputScript::Parse(c.text, "s.txt");

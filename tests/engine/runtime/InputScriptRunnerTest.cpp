@@ -317,6 +317,35 @@ then key escape
                 180.0f, 2.5f);
 }
 
+// An "if" block runs only when its condition holds as the block is reached; a skipped block,
+// with any block inside it, is passed over to the line after its "end".
+TEST_F(InputScriptRunnerTest, IfBlocksRunOrAreSkippedByTheirConditionWhenReached) {
+    Find("Lamp")->SetActive(false);
+    const auto lines = Play(R"(then if active Lamp
+then key a
+then if near Lamp 100
+then key b
+then end
+then end
+then key c
+then if inactive Lamp
+then key d
+then if log "never logged"
+then key e
+then end
+then end
+then key f
+)",
+                            5.0f, "input: key f");
+    ASSERT_TRUE(error_.empty()) << error_;
+    std::vector<std::string> keys;
+    for (const auto& l : lines)
+        if (l.rfind("input: key ", 0) == 0) keys.push_back(l.substr(11, 1));
+    EXPECT_EQ(keys, (std::vector<std::string>{"c", "d", "f"}));
+    EXPECT_TRUE(Contains(lines, "input: if does not hold, skipped to the end on line 6 (line 1)"));
+    EXPECT_TRUE(Contains(lines, "input: if does not hold, skipped to the end on line 12 (line 10)"));
+}
+
 TEST_F(InputScriptRunnerTest, AConditionThatCannotBeCheckedFailsWithItsLine) {
     struct Case {
         const char* script;
