@@ -28,7 +28,8 @@
 #   storyboard.png      the storyboard's second page, on the way into level 1 the first time
 #   credits.png         the menu's Credits panel: every credited model, its creator and licence
 #   effects/*.png       level 16's fire set pieces: the toy pile lit, the trap with the room ablaze
-#                       (effects/views.json, through hushhouse-views)
+#                       (effects/views.json), level 2's footprint trails to the shed and on to
+#                       the gate (effects/l2-views.json), through hushhouse-views
 #   explore/*.png       the explore episode's set pieces: the pool table playing by itself, the
 #                       portrait, the air-conditioner tilted, the toy chest open, the butler with
 #                       the rose (explore/views.json, through hushhouse-views)
@@ -97,6 +98,7 @@ game 7 370 start-cinematic.png ""
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/views.json --out "$shots/effects"
+virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/l2-views.json --out "$shots/effects"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/explore/views.json --out "$shots/explore"
 # The menu: a fresh store, or one with level 7 unlocked (written by the runner).
 menu() {
