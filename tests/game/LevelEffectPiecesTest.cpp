@@ -1,3 +1,4 @@
+#include "game/enemy/WayPointMovement.h"
 #include "game/environment/VisibleBG.h"
 #include "game/ui/hud/ShowLevelObjective.h"
 #include "tests/game/GameplaySceneFixture.h"
@@ -23,6 +24,33 @@ protected:
     void CloseObjective() {
         for (int i = 0; i < 60 * 20 && !log_.Contains("objective closed"); ++i) Run(1);
         ASSERT_TRUE(log_.Contains("objective closed"));
+    }
+    // The white flash of a FadeInOut under OWNER (its canvas CANVAS, children "Flash" and
+    // "Border"): the border shows, the flash comes up to full and goes back, while OWNER lasts.
+    void ExpectOneFlash(GameObject* owner, const std::string& canvasName) {
+        GameObject* canvas = owner->FindChild(canvasName);
+        ASSERT_NE(canvas, nullptr);
+        GameObject* border = canvas->FindChild("Border");
+        GameObject* image = canvas->FindChild("Flash");
+        ASSERT_TRUE(border && image);
+        EXPECT_FALSE(border->activeSelf());
+        // A vision is destroyed with its cinematic; follow it by handle.
+        const engine::Handle<GameObject> shown(owner);
+        const engine::Handle<engine::Image> flash(image->GetComponent<engine::Image>());
+        const engine::Handle<GameObject> frame(border);
+        ASSERT_NE(flash.Get(), nullptr);
+        float brightest = 0.0f;
+        bool borderShown = false, backDown = false;
+        for (int i = 0; i < 60 * 20 && shown.Get() && !backDown; ++i) {
+            Run(1);
+            if (!flash.Get()) break;
+            brightest = std::max(brightest, flash->color.a);
+            borderShown = borderShown || frame->activeInHierarchy();
+            backDown = brightest >= 1.0f && flash->color.a <= 0.0f;
+        }
+        EXPECT_GE(brightest, 1.0f);
+        EXPECT_TRUE(borderShown);
+        EXPECT_TRUE(backDown) << "the flash is over before " << canvasName << " goes";
     }
     // Frames until OBJECT shows, at most SECONDS of game time; whether it did.
     bool RunUntilShown(const GameObject* object, float seconds) {
@@ -122,11 +150,6 @@ TEST_F(LevelEffectPieces, LevelSevensPossessionVisionFlashes) {
     Start(1, 7);
     GameObject* vision = Piece("PossessionVision");
     ASSERT_NE(vision, nullptr);
-    GameObject* canvas = vision->FindChild("L7FlashCanvas");
-    ASSERT_NE(canvas, nullptr);
-    GameObject* flashObject = canvas->FindChild("Flash");
-    GameObject* border = canvas->FindChild("Border");
-    ASSERT_TRUE(flashObject && border);
     // The vision plays behind the objective popup; the player taps its OK as soon as it is up.
     for (int i = 0; i < 60 * 3 && !vision->activeSelf(); ++i) Run(1);
     ASSERT_TRUE(vision->activeSelf());
@@ -135,24 +158,36 @@ TEST_F(LevelEffectPieces, LevelSevensPossessionVisionFlashes) {
     objective->ShowObjective();
     ASSERT_TRUE(log_.Contains("objective closed"));
     ASSERT_TRUE(vision->activeInHierarchy());
-    EXPECT_FALSE(border->activeSelf());
-    // The vision is destroyed with its cinematic; follow it by handle.
-    const engine::Handle<GameObject> shown(vision);
-    const engine::Handle<engine::Image> flash(flashObject->GetComponent<engine::Image>());
-    const engine::Handle<GameObject> frame(border);
-    ASSERT_NE(flash.Get(), nullptr);
-    float brightest = 0.0f;
-    bool borderShown = false, backDown = false;
-    for (int i = 0; i < 60 * 40 && shown.Get() && !backDown; ++i) {
-        Run(1);
-        if (!flash.Get()) break;
-        brightest = std::max(brightest, flash->color.a);
-        borderShown = borderShown || frame->activeInHierarchy();
-        backDown = brightest >= 1.0f && flash->color.a <= 0.0f;
-    }
-    EXPECT_GE(brightest, 1.0f);
-    EXPECT_TRUE(borderShown);
-    EXPECT_TRUE(backDown) << "the flash ends inside the vision";
+    ExpectOneFlash(vision, "L7FlashCanvas");
+}
+
+// Level 8: the kid walking into the purple shower turns purple, and the bath cut-scene's end
+// flashes white.
+TEST_F(LevelEffectPieces, LevelEightsShowerTurnsTheKidPurpleAndTheCutSceneEndsInAFlash) {
+    Start(1, 8);
+    CloseObjective();
+    GameObject* call = Piece("BathCall");
+    GameObject* shower = Piece("PurpleShower");
+    GameObject* kid = World().FindWithTag(game::Constant::TAG::ENEMY);
+    ASSERT_TRUE(call && shower && kid);
+    auto* movement = kid->GetComponent<game::WayPointMovement>();
+    ASSERT_NE(movement, nullptr);
+    GameObject* dyed = movement->DieMode.Get();
+    ASSERT_NE(dyed, nullptr) << "the enemy has a dyed look";
+    EXPECT_FALSE(dyed->activeSelf());
+    call->SetActive(true);
+    Run(2);
+    const glm::vec3 at = shower->transform().position();
+    if (auto* agent = kid->GetComponent<engine::NavMeshAgent>()) agent->Warp(at);
+    kid->transform().SetPosition(at);
+    Run(5);
+    EXPECT_TRUE(dyed->activeSelf());
+
+    GameObject* flash = Piece("BathFlash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->activeSelf());
+    flash->SetActive(true);  // what the cut-scene does at its end
+    ExpectOneFlash(flash, "L8FlashCanvas");
 }
 
 // Level 14: "干得好！" half a second after the kid walks into the closet the chocolate lured him to.

@@ -1,20 +1,20 @@
-"""Effect and throwable pieces of single levels: level 2's glowing footprint trails (start →
-shed → gate), level 3's bobbing master key, level 7's flash in the possession vision, level 14's
-"well done" as the kid walks into the closet, level 6's food boxes placed at random, checked
-room by room and the tease box tossed at the hide stage; level 8's dye drop; level 9's snore and
-the cloth over the photo; level 11's fan winding up; level 12's coloured pool; level 13's shaking
-rack; level 15's barking dog; level 16's blaze, the kid's lure into it and the fire of the trap
-(the kid burning, the flash, his last scream, the room ablaze).
+"""Effect and throwable pieces of single levels: level 2's glowing footprint trails (start ->
+shed -> gate), level 3's bobbing master key, level 6's food boxes placed at random, checked room
+by room and the tease box tossed at the hide stage; level 7's flash in the possession vision;
+level 8's dye drop, the kid turned purple and the flash that ends the bath cut-scene; level 9's
+snore and the cloth over the photo; level 11's fan winding up; level 12's coloured pool; level
+13's shaking rack; level 14's "well done" as the kid walks into the closet; level 15's barking
+dog; level 16's blaze, the kid's lure into it and the fire of the trap (the kid burning, the
+flash, his last scream, the room ablaze).
 
-Parts of other families' objects are given under their ids and merged there: level 6's pick-ups
-"l6-box-*" (the interaction family), level 8's bottle "l8-dye-in-shower", level 16's
-"l16-playroom-fire" (the interaction family's fire spot shows it), level 9's snore "l9-snore" and
-level 12's "l12-pool-color" and "l12-changed-water", level 13's "l13-weapons-attack", level
-15's "l15-dog" (the enemy family's), the level-script family's "l2-trail1" and "l14-in-closet",
-the interaction family's "l3-master-key-bob", the cinematics family's "l7-possession-vision",
-and "l16-trap-sequence" (the enemy family's redirect, shown by the interaction family's playroom
-lock). The level-6 hide stage
-calls the enemy family's "l6-kid-comes".
+Parts of other families' objects are given under their ids and merged there: the interaction
+family's "l3-master-key-bob", level 6's pick-ups "l6-box-*", level 8's bottle "l8-dye-in-shower",
+"l12-pool-color" and level 16's "l16-playroom-fire" (its fire spot shows it); the level-script family's
+"l2-trail1" and "l14-in-closet"; the cinematics family's "l7-possession-vision" and
+"l8-purple-shower"; the enemy family's "l8-bath-flash", level 9's snore "l9-snore", level 12's
+"l12-changed-water", level 13's "l13-weapons-attack", level 15's "l15-dog"
+and "l16-trap-sequence" (its redirect, shown by the interaction family's playroom lock). The
+level-6 hide stage calls the enemy family's "l6-kid-comes".
 """
 
 import math
@@ -145,7 +145,13 @@ def level8():
                           "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#8A2BD0",
                                           "emissive": [0.45, 0.1, 0.7, 1]}]}]}
     bottle = {"id": "l8-dye-in-shower", "components": [{"type": "DropScript", "drop": "@l8-dye-drop"}]}
-    return [drop, bottle]
+    # The kid walking into the purple shower (the cinematics family's "l8-purple-shower") turns
+    # purple; the bathroom cut-scene ends in a white flash (the enemy family's "l8-bath-flash").
+    purple = {"id": "l8-purple-shower", "components": [{"type": "ChangeChildBodyColor"}]}
+    flash = {"id": "l8-bath-flash", "components": [
+        {"type": "FadeInOut", "flash": "@l8-flash", "Border": "@l8-flash-border", "startDelay": 0.5}],
+        "children": [flash_canvas(8, "#5A1E8CB0")]}
+    return [drop, bottle, purple, flash]
 
 
 def level9():
