@@ -174,9 +174,32 @@ bool FindWinPiece(const nlohmann::json& children, const glm::vec3& parentAt, Lev
     return false;
 }
 
+// The trigger box of the object named NAME among CHILDREN, placed as FindWinPiece places a piece.
+bool FindNamedZone(const nlohmann::json& children, const glm::vec3& parentAt, const std::string& name, LevelGoal& goal) {
+    for (const auto& child : children) {
+        glm::vec3 at = parentAt;
+        if (child.contains("transform") && child["transform"].contains("position"))
+            at += Vec3(child["transform"]["position"]);
+        if (child.value("name", "") == name) {
+            for (const auto& c : child.value("components", nlohmann::json::array())) {
+                if (c["type"] != "BoxCollider" || !c.value("isTrigger", false)) continue;
+                goal.endCentre = at + (c.contains("center") ? Vec3(c["center"]) : glm::vec3(0.0f));
+                goal.endSize = Vec3(c["size"]);
+                return true;
+            }
+        }
+        if (child.contains("children") && FindNamedZone(child["children"], at, name, goal)) return true;
+    }
+    return false;
+}
+
+// Levels won once the player has reached a place, after which the rest follows by itself: the
+// porch nook, which sends the kid to the opened gate (2), and the wardrobe of the hide tutorial (6).
+const std::map<int, std::string> kGoalZones = {{2, "PorchNook"}, {6, "HideTutorialZone"}};
+
 // The player's start and the win trigger of a level template (both children of its root, which
 // stands at the origin). A level without the End stand-in wins at a piece that the gameplay scene
-// adds to its template (the last pick-up of its route).
+// adds to its template (the last pick-up of its route, or the place of kGoalZones).
 LevelGoal ReadLevel(int level) {
     char name[64];
     std::snprintf(name, sizeof(name), "/prefabs/levels/level%02d.json", level);
@@ -195,8 +218,15 @@ LevelGoal ReadLevel(int level) {
     std::ifstream sceneFile(engine::Runtime::DefaultContentRoot() + "/scenes/GamePlay.json");
     const nlohmann::json scene = nlohmann::json::parse(sceneFile);
     std::snprintf(name, sizeof(name), "Level%02d", level);
-    for (const auto& entry : scene["templates"])
-        if (entry["name"] == name && entry.contains("children")) FindWinPiece(entry["children"], glm::vec3(0.0f), goal);
+    const auto zone = kGoalZones.find(level);
+    for (const auto& entry : scene["templates"]) {
+        if (entry["name"] != name || !entry.contains("children")) continue;
+        if (zone != kGoalZones.end()) {
+            FindNamedZone(entry["children"], glm::vec3(0.0f), zone->second, goal);
+        } else {
+            FindWinPiece(entry["children"], glm::vec3(0.0f), goal);
+        }
+    }
     return goal;
 }
 
@@ -247,8 +277,9 @@ protected:
     }
 };
 
-// Level 2's goal lies past the main gate, which only its code lock opens.
-constexpr int kGateLevel = 2;
+// Goals that lie past a door only the level's code lock opens: level 2's past the main gate, level
+// 13's (the map in the hidden room's locker) past the steel door.
+const std::map<int, std::string> kCodeLockedDoors = {{2, "ShutGate"}, {13, "ShutSteelDoor"}};
 
 TEST_F(LevelGoals, EveryLevelsWinTriggerCanBeWalkedToFromItsStartPastOnlyDoorsThePlayerOpens) {
     for (int level = 1; level <= 16; ++level) {
@@ -258,19 +289,22 @@ TEST_F(LevelGoals, EveryLevelsWinTriggerCanBeWalkedToFromItsStartPastOnlyDoorsTh
         }
         const LevelGoal goal = ReadLevel(level);
         ASSERT_GT(goal.endSize.x, 0.0f) << "level " << level << " has no win trigger";
-        EXPECT_EQ(Reachable(goal), level != kGateLevel)
-            << "level " << level << ": the win trigger can" << (level == kGateLevel ? "" : "not")
-            << " be walked to from the start";
+        const bool locked = kCodeLockedDoors.count(level) > 0;
+        EXPECT_EQ(Reachable(goal), !locked)
+            << "level " << level << ": the win trigger can" << (locked ? "" : "not") << " be walked to from the start";
     }
 }
 
-TEST_F(LevelGoals, LevelTwosWinTriggerIsReachedThroughTheGateItsCodeOpens) {
-    std::string openGate = kShutDoors;
-    const std::size_t gate = openGate.find("{\"name\": \"ShutGate\"");
-    ASSERT_NE(gate, std::string::npos);
-    openGate.erase(gate, openGate.find("{\"name\": \"ShutFrontDoor\"") - gate);
-    Load(openGate);
-    EXPECT_TRUE(Reachable(ReadLevel(kGateLevel)));
+TEST_F(LevelGoals, TheGoalsPastACodeLockAreReachedThroughTheDoorItsCodeOpens) {
+    for (const auto& [level, door] : kCodeLockedDoors) {
+        std::string opened = kShutDoors;
+        const std::size_t at = opened.find("{\"name\": \"" + door + "\"");
+        ASSERT_NE(at, std::string::npos) << door;
+        const std::size_t next = opened.find("{\"name\"", at + 1);
+        opened.erase(at, next - at);
+        Load(opened);
+        EXPECT_TRUE(Reachable(ReadLevel(level))) << "level " << level;
+    }
 }
 
 // Level 8 played through the headless runner, with the dye already in hand: the player opens the

@@ -221,85 +221,66 @@ SWIM = {"reach": "Swimming", "play": "Swimming", "speed": 0.8, "nd": True}
 
 # start: (position, yaw) of the player; child: (spot or position, yaw) of the enemy.
 # route rows: (spot, waitTime, settings that differ from the defaults).
-# end: (centre, size) of the win trigger at the level's goal.
 LEVELS = {
     1: dict(start=((0, 0, -27.5), 0), child=((0, 0, -7.5), 0), enabled=False, loop=False,
-            counter=10, wait=0, hint=-1, tools=["Crowbar", "Ladder"], route=[],
-            end=((0, 1.5, -19), (4, 3, 2))),   # the gate, where the house-reveal cinematic plays
+            counter=10, wait=0, hint=-1, tools=["Crowbar", "Ladder"], route=[]),
     2: dict(start=((-2, 0, -28), 60), child=("E4", 270), counter=90, wait=6, hint=1, tools=[],
-            route=[("E1", 3, {}), ("E2", 4, {}), ("E3", 3, {}), ("E4", 5, {"play": "Crying", **ND})],
-            end=((-4.5, 1.5, -10.0), (2, 3, 2))),  # the porch nook, past the code-locked gate
+            route=[("E1", 3, {}), ("E2", 4, {}), ("E3", 3, {}), ("E4", 5, {"play": "Crying", **ND})]),
     3: dict(start=((0, 0, -7.5), 0), child=("N1", 90), counter=40, wait=5, hint=0,
             tools=["Ladder", "MasterKey"],
             route=[("N1", 999, {}), ("N2", 3, {}), ("H3", 2, {}), ("BR1", 5, G), ("H3", 2, {}),
-                   ("P1", 6, G)],
-            end=((5.0, 1.5, 3.5), (3, 3, 3))),   # the master key on the tall cabinet
+                   ("P1", 6, G)]),
     4: dict(start=("H3", 180), child=("K1", 270), counter=45, wait=5, hint=0,
             tools=["Crowbar", "SquechyCushion"],
             route=[("K1", 4, {}), ("K2", 5, {}), ("D1", 3, {}), ("H2", 2, {}),
-                   ("T1", 8, {"play": "Dancing", **ND}), ("H1", 3, {})],
-            end=((17.5, 1.5, -2.6), (2, 3, 2))),  # the cushion on the garage workbench
+                   ("T1", 8, {"play": "Dancing", **ND}), ("H1", 3, {})]),
     5: dict(start=((-8, 0, -1.5), 180), child=("BR1", 90), counter=60, wait=6, hint=0,
             tools=["MasterKey", "SquechyCushion", "SpellBook"],
             route=[("BED", 6, {}), ("H2", 2, {}), ("K1", 3, {}), ("K3", 4, {}), ("K2", 4, {}),
-                   ("D1", 3, {}), ("H3", 2, {})],
-            # the crypt and its coffin; the box reaches 0.5 m past the crypt wall into the
-            # basement, so it is met in front of the wall while the wall still stands
-            end=((-3.0, -1.5, 3.5), (3.2, 3, 2.5))),
+                   ("D1", 3, {}), ("H3", 2, {})]),
     6: dict(start=((0, 0, 10), 180), child=("K1", 270), counter=240, wait=6, hint=-1,
             tools=["FoodBox"],
             route=[("K1", 4, {}), ("K2", 6, {}), ("D1", 4, {}), ("H2", 2, {}), ("T1", 6, {}),
-                   ("T2", 4, {}), ("H1", 3, {})],
-            end=((9.2, 1.5, 5.8), (2, 3, 2))),    # the bedroom wardrobe of the hide tutorial
+                   ("T2", 4, {}), ("H1", 3, {})]),
     7: dict(start=("H1", 0), child=("BR1", 0), counter=50, wait=2, hint=0,
             tools=["SpellBook", "Sword"],
-            route=[("BR1", 5, {}), ("H3", 2, G), ("P1", 5, G), ("N1", 2, G), ("N2", 3, {})],
-            end=((-6.5, 1.5, -7.0), (2, 3, 2))),  # the kitchen, where the fight is
+            route=[("BR1", 5, {}), ("H3", 2, G), ("P1", 5, G), ("N1", 2, G), ("N2", 3, {})]),
     8: dict(start=((0, 0, 10), 180), child=("T1", 90), counter=60, wait=7, hint=0,
             tools=["PurpleDie"],
             route=[("T1", 6, {}), ("T2", 4, {}), ("K1", 4, {}), ("D1", 6, {}), ("K2", 5, {}),
-                   ("H1", 3, {})],
-            end=((9.3, 1.5, 0.9), (2, 3, 2))),    # the shower in the bathroom
+                   ("H1", 3, {})]),
     9: dict(start=("H1", 0), child=("BED", 270), counter=90, wait=0, hint=0,
             tools=["TV_Remote", "Picture"],
             route=[("BED", 20, ND), ("H2", 3, {}), ("K1", 4, {}), ("K3", 4, {}), ("D1", 3, {}),
-                   ("H3", 2, {})],
-            end=((-2.4, -1.5, 0), (2, 3, 1.5))),  # the photo wall in the basement
+                   ("H3", 2, {})]),
     10: dict(start=("H1", 0), child=("K1", 270), counter=60, wait=7, hint=0, tools=["Picture"],
              route=[("K1", 4, {}), ("D1", 4, G), ("P1", 5, G), ("N1", 2, {}), ("N2", 2, {}),
-                    ("H2", 2, {}), ("T1", 5, {}), ("H1", 3, {})],
-             end=((4.0, 1.5, 6.0), (2, 3, 2))),   # the bedroom wall facing the bed
+                    ("H2", 2, {}), ("T1", 5, {}), ("H1", 3, {})]),
     11: dict(start=((0, 0, 10), 180), child=("G1", 270), counter=60, wait=2, hint=0,
              tools=["baseballBat", "SummoningCharm"],
              route=[("T1", 6, {}), ("T2", 5, {}), ("G1", 12, {}), ("T3", 4, {}), ("H1", 4, {}),
-                    ("K1", 5, {}), ("K2", 4, {}), ("H1", 3, {})],
-             end=((-10.0, 1.5, 1.0), (2, 3, 2))),  # the charm on the dining-room sideboard
+                    ("K1", 5, {}), ("K2", 4, {}), ("H1", 3, {})]),
     12: dict(start=("H1", 0), child=("BR1", 270), loop=False, counter=120, wait=8, hint=0,
              tools=["Soap", "ToyDoll"],
              route=[("BR1", 2, {}), ("H3", 0.5, {}), ("BG1", 1, {}), ("CAB", 6, {}),
                     ("DECK", 2, {"play": "JumpingIntoPool", "uh": True}), ("PW1", 6, SWIM),
                     ("PW2", 6, SWIM), ("PW3", 6, SWIM),
-                    ("PW4", 6, {"reach": "Swimming", "play": "GettingOutOfPool", "speed": 0.8})],
-             end=((14.5, 1.5, 19.0), (2, 3, 2))),  # the doll on the deck chair
+                    ("PW4", 6, {"reach": "Swimming", "play": "GettingOutOfPool", "speed": 0.8})]),
     13: dict(start=("H3", 180), child=("H1", 90), counter=180, wait=9, hint=0, tools=["Glue"],
              route=[("H1", 3, {}), ("K1", 3, {}), ("K3", 2, {}), ("BS1", 5, {}), ("BS2", 6, {}),
-                    ("K2", 4, {}), ("D1", 3, {}), ("H2", 2, {}), ("T1", 5, {})],
-             end=((-6.6, -1.5, 4.0), (2, 3, 2))),  # the steel door's keypad in the basement
+                    ("K2", 4, {}), ("D1", 3, {}), ("H2", 2, {}), ("T1", 5, {})]),
     14: dict(start=("C1", 90), child=("T1", 270), counter=60, wait=7, hint=0,
              tools=["ChocolateSauce"],
              route=[("K2", 5, {}), ("D1", 4, {}), ("H2", 2, {}), ("T1", 6, {}), ("T3", 3, {}),
-                    ("H1", 3, {}), ("K1", 3, {})],
-             end=((-9.6, 1.5, -4.5), (2, 3, 2))),  # the sauce in the kitchen fridge
+                    ("H1", 3, {}), ("K1", 3, {})]),
     15: dict(start=("H3", 180), child=("T1", 270), counter=80, wait=10, hint=0,
              tools=["ToyCat", "ToyDoll"],
              route=[("T1", 5, {}), ("H1", 3, {}), ("K1", 4, {}), ("D1", 4, {}), ("H2", 2, {}),
-                    ("KR1", 4, {})],
-             end=((-10.0, 1.5, 6.0), (2, 3, 2))),  # the trapdoor lever in the playroom
+                    ("KR1", 4, {})]),
     16: dict(start=((0, 0, 10), 180), child=("T1", 270), counter=60, wait=2, hint=0,
              tools=["MatchBox"],
              route=[("T1", 5, {}), ("T2", 4, {}), ("KR1", 4, {}), ("BR1", 5, G), ("H3", 2, G),
-                    ("H2", 2, {})],
-             end=((-7.5, 1.5, 6.6), (2, 3, 2))),  # the toy pile in the playroom
+                    ("H2", 2, {})]),
 }
 
 
@@ -410,10 +391,7 @@ def level(n, d):
         children.append({"id": "hints", "name": "HintsDetails", "children": records})
     children.extend(pieces.level_pieces(n))
     if not pieces.replaces_end(n):
-        centre, size = d["end"]
-        children.append({"id": "end", "name": "End", "transform": {"position": list(centre)},
-                         "components": [{"type": "End"},
-                                        {"type": "BoxCollider", "isTrigger": True, "size": list(size)}]})
+        raise SystemExit(f"make_levels: no set-piece module gives level {n} its win")
     data = {"type": "LevelData",
             "PlayerStartPosition": "@player-start",
             "ChildStartPosition": "@child-start",

@@ -4,8 +4,8 @@ Every module in this package is picked up (in name order); each may define any o
 
     level_pieces(n)   -> list of objects added under level n's template root
     level_fields(n)   -> dict of LevelData fields that override the level table's values
-    replaces_end(n)   -> True when the module gives level n its real win, so the stand-in
-                         End trigger at the goal is left out
+    replaces_end(n)   -> True when the module gives level n its win (every level needs one:
+                         make_levels.py stops on a level no module claims)
     scene_pieces()    -> list of permanent objects added to the GamePlay scene
     hud_children()    -> list of objects added under the HUD instance of the GamePlay scene
     hud_overrides()   -> dict of HUD template overrides (relative path -> entry)

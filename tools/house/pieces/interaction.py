@@ -646,7 +646,8 @@ def level13():
                                "targetEnableTime": 5, "hintIndexAfterAction": 3})
     locker_door = group("LockerDoor", (-5.95, -3.0, 6.0),
                         children=[model("Panel", "Box", (0, 1.0, 0.5), (0.04, 2.0, 1.0), "#6A7078", "#101418")])
-    map_pickup = zone("l13-map", "MapPickup", (-5.5, -1.5, 6.5), "Interactable",
+    # In the locker stage's own space: the map lies at (-5.5, -1.5, 6.5).
+    map_pickup = zone("l13-map", "MapPickup", (0.5, 0, 0), "Interactable",
                       {"preciseInteraction": False, "mObject": "@l13-map-item", "showLevelComplete": True,
                        "waitTimeForLevelComplete": 2}, log="MapTaken",
                       children=[model("Map", "Box", (0, -0.5, 0), (0.04, 0.3, 0.4), "#D8C89A", "#302818",
