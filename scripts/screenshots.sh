@@ -34,6 +34,8 @@
 #                       portrait, the air-conditioner tilted, the toy chest open, the butler with
 #                       the rose (explore/views.json, through hushhouse-views)
 #   dog.png             level 15 from the playroom door: the guard dog by the trapdoor lever
+#   gate-cinematic.png  level 1's gate fly-over: the kid's silhouette in the dormer window, the
+#                       controls hidden
 #   start-cinematic.png level 7's start cinematic: the kid at his bedroom mirror, the murderer's
 #                       shadow behind him, the controls hidden while it plays
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
@@ -95,6 +97,7 @@ game 8 120 hud-en.png "" --language en --input scripts/screenshots/close-objecti
 game 9 2050 gauge.png "" --input scripts/screenshots/close-objective.txt
 game 15 1600 dog.png "" --input scripts/screenshots/level15-dog.txt
 game 7 370 start-cinematic.png ""
+game 1 1260 gate-cinematic.png "" --input scripts/screenshots/level1-gate.txt
 rm -rf "$data/store" && mkdir -p "$data/store"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --out "$shots/rooms"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/views.json --out "$shots/effects"
@@ -121,4 +124,4 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, gate-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"

@@ -30,6 +30,8 @@ on "Level1:LadderCollected" walkto -7.5 -26.8
 on "walkto reached (-7.5" walkto -1.1 -26.6
 on "walkto reached (-1.1" walkto 0 -22
 on "walkto reached (0.000000, -22" walkto 0 -19.3
+# the fly-over hides the stick as the player steps into it: the walk ends where the player stands
+on "(StartCinematic): the cinematic starts" walkto 0 -20.2
 )script";
 
 // The way in through the real runner, from a fresh store and no scene named: the splash, the

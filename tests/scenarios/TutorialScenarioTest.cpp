@@ -68,6 +68,8 @@ on "Level1:LadderCollected" walkto -7.5 -26.8
 on "walkto reached (-7.5" walkto -1.1 -26.6
 on "walkto reached (-1.1" walkto 0 -22
 on "walkto reached (0.000000, -22" walkto 0 -19.3
+# the fly-over hides the stick as the player steps into it: the walk ends where the player stands
+on "(StartCinematic): the cinematic starts" walkto 0 -20.2
 )script");
     const auto r = RunProcess(HH_SIM_BIN, {"--scene", "GamePlay", "--level", "1", "--seconds", "90", "--until", kWinShown,
                                            "--data-dir", dir.path(), "--input", script});
@@ -77,7 +79,7 @@ on "walkto reached (0.000000, -22" walkto 0 -19.3
     ASSERT_TRUE(InOrder(lines, {"event Is:: Level1:MoveForward:Start", "event Is:: Level1:MoveForward:End", "event Is:: Level1:Rotate:Start",
                              "event Is:: Level1:Rotate:End", "event Is:: Level1:Collection:Start", "watching",
                              "event Is:: Level1:CrowbarCollected", "event Is:: Level1:LadderCollected",
-                             "input: walkto reached (0.000000, -19.299999)", kWinShown},
+                             "GateCinematic (StartCinematic): the cinematic starts", kWinShown},
                         r.output));
     // The crowbar's pick-up turned the view to it, so the tap that took it came after the freeze.
     EXPECT_LT(FindLine(lines, "event Is:: Level1:Collection:Start"), FindLine(lines, "input: tap interactionBtn (line 7)"));

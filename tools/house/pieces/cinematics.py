@@ -15,6 +15,7 @@ closes: the view is a child of the StartCinematicTime object and is destroyed wi
 """
 
 from ._enemy_parts import box_trigger, camera, mesh, scoped, sound, yaw_to
+from .level_scripts import DORMER_FIGURE, DORMER_SILL
 
 GLOW = "#FFD27A"
 KID = {"type": "ModelRenderer", "model": "kid", "center": [0.0, 0.75, 0.0], "size": [0.7, 1.5, 0.5], "fit": "Contain"}
@@ -77,10 +78,14 @@ def level1():
     rig = {"name": "RevealRig", "transform": {"position": [0, 2.2, -18.5]},
            "components": [{"type": "MoveTween", "EndPos": [-1.5, 4.4, -13.0], "EaseType": "InOutSine", "time": 4.6}],
            "children": [reveal_cam]}
-    kid_at_window = kid("KidAtDormer", (-4.0, 3.05, -8.95), 180, colour=[0.2, 0.16, 0.2, 1], emissive=[0.05, 0.02, 0.02, 1])
-    kid_at_window["children"] = [{"id": "dormer-kid-head", "name": "Head", "transform": {"position": [0, 1.0, 0]}}]
+    kid_at_window = kid("KidAtDormer", DORMER_SILL, 180, colour=[0.05, 0.04, 0.05, 1])
+    kid_at_window["components"][0].update(DORMER_FIGURE)
+    kid_at_window["children"] = [{"id": "dormer-kid-head", "name": "Head", "transform": {"position": [0, 0.8, 0]}}]
+    # Its own Cinematic hides the controls and the hint button while the fly-over plays; the level
+    # is won at its end, so nothing comes back.
     reveal = {"id": "house-reveal", "name": "HouseReveal", "active": False,
-              "children": [rig, kid_at_window, point_light("DormerGlow", (-4.0, 4.3, -8.6), (1.0, 0.62, 0.3), 2.5, 4)]}
+              "components": [{"type": "Cinematic", "cam": "@reveal-cam", "camEnabletime": 0.9, "shouldEnableUI": False}],
+              "children": [rig, kid_at_window, point_light("DormerGlow", (-4.0, 4.3, -9.9), (1.0, 0.62, 0.3), 2.5, 4)]}
     gate = {"id": "gate-cinematic", "name": "GateCinematic", "active": False, "transform": {"position": [0, 1.5, -19]},
             "components": [{"type": "StartCinematic", "cinematic": "@house-reveal", "cam": "@reveal-cam",
                             "cinematicStartTime": 4, "shouldLevelComplete": True},

@@ -83,13 +83,20 @@ def furniture_overrides():
 # The levels
 
 
+# Where a figure in level 1's dormer window stands (on the sill, in front of the pane) and its
+# flattened size (it fits the window's height, about 0.95 m).
+DORMER_SILL = (-4.0, 3.725, -9.495)
+DORMER_FIGURE = {"center": [0, 0.475, 0], "size": [0.45, 0.95, 0.01], "fit": "Stretch"}
+
+
 def level1():
-    # The kid's silhouette shows in the dormer window the first time the player looks at it.
+    # The kid's silhouette shows in the dormer window the first time the player looks at it: a
+    # flat dark figure standing on the sill, just in front of the glowing pane.
     silhouette = {"id": "dormer-silhouette", "name": "KidSilhouette", "active": False,
-                  "transform": {"position": [-4.0, 3.4, -9.1], "rotation": [0, 180, 0]},
+                  "transform": {"position": list(DORMER_SILL), "rotation": [0, 180, 0]},
                   "components": [{"type": "Animator", "controller": "EnemyController", "enabled": False},
-                                 {"type": "ModelRenderer", "model": "kid", "center": [0, 0.75, 0], "size": [0.7, 1.5, 0.5],
-                                  "fit": "Contain", "color": [0.12, 0.1, 0.12, 1]}]}
+                                 {"type": "ModelRenderer", "model": "kid", **DORMER_FIGURE,
+                                  "color": [0.05, 0.04, 0.05, 1]}]}
     window = {"id": "dormer-window", "name": "DormerWindow",
               "transform": {"position": [-4.0, 4.2, -9.47], "scale": [0.78, 0.95, 0.02]},
               "components": [{"type": "MeshRenderer", "mesh": "Box", "color": "#E8C070", "emissive": [0.5, 0.36, 0.12, 1]},
