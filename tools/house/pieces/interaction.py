@@ -183,12 +183,13 @@ def checkpoint(n, key, name, centre, fields, log=None):
     return zone(f"l{n}-{key}", name, centre, "ToolPlacer", settings, log=log)
 
 
-def lock(n, key, name, door, key_id, keys=(), active=True):
-    """A key lock over a door: its trigger meets the door's zone, captures and locks the door."""
+def lock(n, key, name, door, key_id, keys=(), active=True, size=(1.0, 2.0, 1.0)):
+    """A key lock over a door: its trigger meets the door's zone, captures and locks the door.
+    A lock opened with a key shows its button while the player is inside SIZE."""
     x, y, z = DOOR_AT[door]
     return group(name, (x, 1.5, z), active=active, ident=f"l{n}-{key}",
                  components=[{"type": "OpenDoorByKey", "KeyID": key_id, "keys": list(keys)},
-                             trigger((1.0, 2.0, 1.0))])
+                             trigger(size)])
 
 
 def sound(clip):
@@ -559,7 +560,9 @@ def level9():
                           children=tool_model("MasterKey")))
         buttons.append(button(f"{ident}-button", f"Take{key}", "拿钥匙", [call("@" + ident, "onCollection", "Collectable")],
                               shortcut="Interact"))
-    basement_lock = lock(n, "basement-key-lock", "BasementKeyLock", "D5", 1, keys=["@l9-keya", "@l9-keyb"])
+    # Deep enough along the kitchen's floor that the player standing at the door is inside it.
+    basement_lock = lock(n, "basement-key-lock", "BasementKeyLock", "D5", 1, keys=["@l9-keya", "@l9-keyb"],
+                         size=(2.4, 2.0, 1.2))
     basement = checkpoint(n, "basement-checkpoint", "BasementCheckpoint", (-9.5, -1.5, -1.8),
                           {"hintIndexAfterAction": 3}, log="Basement:Reached")
     photo = pickup(n, "photo", "LastVictimPhoto", "Picture", (-1.66, -1.5, 0), tool_model("Picture"),
