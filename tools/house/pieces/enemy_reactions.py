@@ -69,7 +69,9 @@ def level10():
     picture = {"id": "l10-hung-picture", "name": "HungPicture", "active": False,
                "transform": {"position": list(portrait_at)}, "children": eyes}
     lure = {"id": "ghost-lure", "name": "GhostLure", "tag": "WayPoint", "active": False,
-            "transform": {"position": [4.0, 0, 7.5], "rotation": [0, 180, 0]},
+            # A metre in front of the picture, south of the door's line: from here the wall hides the
+            # hall between the closet and the bedroom door, where the player comes out to lock him in.
+            "transform": {"position": [4.0, 0, 6.2], "rotation": [0, 180, 0]},
             "components": [{"type": "WayPoint", **waypoint_fields(120, speed=1.2, play="Scared")},
                            box_trigger((1.2, 2, 1.2), enabled=False),
                            {"type": "HelpMe", "helpMe": "@help-voice"}],
