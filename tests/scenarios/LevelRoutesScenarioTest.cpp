@@ -21,6 +21,8 @@ struct Route {
     std::vector<std::string> sets;   // further stored values, KEY=VALUE
     int seconds;                     // how long the run may take before it counts as lost
     std::vector<std::string> steps;  // log lines the route must pass through, in this order
+    const char* variant = "";        // routes/levelNN-VARIANT.txt, for one outcome of the level's random picks
+    const char* seed = "1";          // the seed that gives that outcome
 };
 
 std::string Padded(int level) {
@@ -36,11 +38,13 @@ std::string Stored(const std::vector<std::string>& lines, const std::string& key
     return "";
 }
 
+constexpr int kLastLevel = 16;
+
 std::string WonLine(int level) { return "LevelComplete: level " + std::to_string(level) + " won"; }
 
 std::vector<std::string> StartArguments(int level, const char* tools, const std::vector<std::string>& sets,
-                                        const std::string& data) {
-    std::vector<std::string> args = {"--scene", "GamePlay", "--level", std::to_string(level), "--seed", "1",
+                                        const std::string& data, const char* seed = "1") {
+    std::vector<std::string> args = {"--scene", "GamePlay", "--level", std::to_string(level), "--seed", seed,
                                      "--data-dir", data, "--set", "LevelLocked=" + std::to_string(level),
                                      "--set", "CurrEP=1", "--get", "LevelLocked", "--get", "Level1"};
     if (*tools != '\0') args.insert(args.end(), {"--tools", tools});
@@ -65,6 +69,25 @@ const Route kRoutes[] = {
     {8, "", {}, 180,
      {"event Is:: Level8:DyePlaced", "DyeInShower (DropScript): the drop falls", "Player Has been in hide state",
       "PurpleShower (EnableCinematic): /Level08(Clone)/BathCutscene started"}},
+    // Level 9's key lies in the kitchen drawer with seed 1 and on the dining sideboard with seed 2.
+    {9, "", {}, 90, {"event Is:: Level9:TVOn", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"}},
+    {9, "", {}, 90, {"event Is:: Level9:TVOn", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"},
+     "keyb", "2"},
+    {10, "8", {}, 90,
+     {"event Is:: Level10:PictureHung", "Player Has been in hide state", "event Is:: Level10:BedroomLocked",
+      "(BlanketTrigger): the enemy reached the bed"}},
+    {11, "", {}, 90,
+     {"event Is:: Level11:BatThrown", "(FlyingObjectsHandler): the dishes are thrown at /ThrownBat"}},
+    {12, "", {}, 120, {"event Is:: Level12:SoapThrown"}},
+    {13, "", {}, 200,
+     {"event Is:: Level13:OpenPasswordPanel", "event Is:: Level13:CorrectPasswordEntered",
+      "event Is:: Level13:HiddenRoom:Reached"}},
+    {14, "", {}, 150, {"event Is:: Level14:SaucePlaced", "Player Has been in hide state", "event Is:: Level14:ClosetLocked"}},
+    {15, "11", {}, 100,
+     {"event Is:: Level15:ToyCatThrown", "(ChangeDogAnim): Dog plays with the toy", "event Is:: Level15:DollUsed"}},
+    {16, "", {}, 110,
+     {"event Is:: Level16:EscapeHatchClosed", "event Is:: Level16:FireStarted", "Player Has been in hide state",
+      "event Is:: Level16:PlayroomLocked"}},
 };
 
 void PrintTo(const Route& route, std::ostream* out) { *out << "level " << route.level; }
@@ -79,8 +102,10 @@ const char* const kEncounterNotice = "Encounter Started Enemy Is coming.";
 TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
     const Route& route = GetParam();
     TempDir dir("route-" + Padded(route.level));
-    const std::string script = std::string(HH_SOURCE_DIR) + "/tests/scenarios/routes/level" + Padded(route.level) + ".txt";
-    std::vector<std::string> args = StartArguments(route.level, route.tools, route.sets, dir.path());
+    const std::string variant = *route.variant != '\0' ? std::string("-") + route.variant : "";
+    const std::string script =
+        std::string(HH_SOURCE_DIR) + "/tests/scenarios/routes/level" + Padded(route.level) + variant + ".txt";
+    std::vector<std::string> args = StartArguments(route.level, route.tools, route.sets, dir.path(), route.seed);
     args.insert(args.end(), {"--seconds", std::to_string(route.seconds), "--until", WonLine(route.level), "--input", script});
     const auto r = RunProcess(HH_SIM_BIN, args);
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -101,11 +126,15 @@ TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
     }
     ASSERT_LT(FindLine(lines, WonLine(route.level), at), lines.size()) << r.output;
     EXPECT_EQ(Stored(lines, "LevelLocked"), std::to_string(route.level + 1)) << "the next level unlocked";
-    EXPECT_EQ(Stored(lines, "Level1"), std::to_string(route.level + 1)) << "the next level current";
+    // The last level has no next one to make current.
+    const int current = route.level < kLastLevel ? route.level + 1 : route.level;
+    EXPECT_EQ(Stored(lines, "Level1"), std::to_string(current)) << "the next level current";
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& info) { return "Level" + Padded(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(kRoutes), [](const testing::TestParamInfo<Route>& info) {
+    const std::string variant = *info.param.variant != '\0' ? std::string("_") + info.param.variant : "";
+    return "Level" + Padded(info.param.level) + variant;
+});
 
 // Each level's goal, gone to straight from the start without the level's steps (opening the
 // doors on the way a player could open): the place where its win comes or the object whose use
