@@ -1,5 +1,6 @@
 #include "game/levels/ACBreak.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@ void ACBreak::OnEnable() {
     // would turn the unit half over instead of tilting it.
     const glm::vec3 euler = engine::math::QuatToEuler(ac->transform().rotation());
     ac->transform().SetRotation(engine::math::EulerToQuat(euler - glm::vec3(kTiltDegrees, 0.0f, 0.0f)));
+    engine::Log::Info(Describe() + ": " + ac->Path() + " tilts");
 }
 
 }  // namespace game

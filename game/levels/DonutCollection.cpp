@@ -2,6 +2,7 @@
 
 #include "game/enemy/ReactionSupport.h"
 
+#include "engine/core/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,9 @@ void DonutCollection::onInteraction() {
     Invoke("PlayDialogue", kDialogueSeconds);
 }
 
-void DonutCollection::PlayDialogue() { ReactionSupport::Play(assistantDialogue); }
+void DonutCollection::PlayDialogue() {
+    engine::Log::Info(Describe() + ": the butler speaks up");
+    ReactionSupport::Play(assistantDialogue);
+}
 
 }  // namespace game

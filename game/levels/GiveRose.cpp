@@ -3,6 +3,7 @@
 #include "game/enemy/Animation_Controller.h"
 #include "game/enemy/ReactionSupport.h"
 
+#include "engine/core/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
@@ -14,6 +15,7 @@ void GiveRose::Reflect(engine::TypeBuilder<GiveRose>& type) {
 }
 
 void GiveRose::OnEnable() {
+    engine::Log::Info(Describe() + ": takes the rose");
     ReactionSupport::SetShown(Rose, true);
     if (auto* animation = gameObject()->GetComponent<Animation_Controller>()) {
         animation->ChangeAnimationState(ANIMATION_STATES::Take_Flower);

@@ -17,6 +17,7 @@ void MoveChest::OnEnable() {
         return;
     }
     animator->SetEnabled(true);
+    engine::Log::Info(Describe() + ": " + chest->Path() + " opens");
 }
 
 }  // namespace game

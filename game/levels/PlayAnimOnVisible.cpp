@@ -2,6 +2,8 @@
 
 #include "game/enemy/ReactionSupport.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeBuilder.h"
@@ -14,7 +16,11 @@ void PlayAnimOnVisible::Reflect(engine::TypeBuilder<PlayAnimOnVisible>& type) {
 }
 
 void PlayAnimOnVisible::PerformAction() {
-    if (engine::Animator* animator = myAnim.Get()) animator->SetEnabled(true);
+    // Logged once: the portrait's eyes start moving the first time it is seen.
+    if (engine::Animator* animator = myAnim.Get(); animator && !animator->enabled()) {
+        animator->SetEnabled(true);
+        engine::Log::Info(Describe() + ": seen, " + animator->gameObject()->Path() + " moves");
+    }
     ReactionSupport::Play(mySound);
 }
 

@@ -82,7 +82,7 @@ def butler():
 
 def rose_bush():
     # "Pick a rose" in the back garden: the rose flies into the view and the rose gift for the
-    # butler appears.
+    # butler appears. The zone reaches a step past the bush, whose body keeps the player off it.
     bush = [box("Bush", (0, -0.9, 0), (1.4, 1.2, 1.4), [0.12, 0.3, 0.14, 1], solid=True),
             box("Rose", (0, -0.2, 0), (0.14, 0.14, 0.14), [0.85, 0.1, 0.15, 1], emissive=[0.35, 0.02, 0.05, 1],
                 ident="rose")]
@@ -91,7 +91,7 @@ def rose_bush():
              [{"type": "CollectBucket", "mObject": "@rose",
                "targetParticle": "@rose-gift", "objCol": "@rose-bush", "preciseInteraction": True,
                "shouldUpdateHint": False, "shouldSendLog": True, "logEvent": "PickRose"}],
-             ident="rose-bush", children=bush),
+             ident="rose-bush", children=bush, size=(3, 3, 3)),
         # Picking the rose switches on the butler's taking it.
         {"id": "rose-gift", "name": "RoseGift", "active": False, "components": [{"type": "EnableRose"}]},
     ]
@@ -121,6 +121,14 @@ def air_conditioner():
             unit, drop]
 
 
+def front_door_talk():
+    # The player's own line as he leaves the front door behind: the zone lies just ahead of the
+    # start (a zone switched on around the standing player never meets him).
+    line = caption_sound("front-door-line", "Line", "mutter_1", "这里好安静……太安静了。", reach=5)
+    return zone("FrontDoorTalk", (0, 1.5, -5.5), [{"type": "SelfTalkOnStart", "selfTalkDialogue": "@front-door-line"}],
+                size=(3, 3, 2), children=[line])
+
+
 def diary():
     # The kid's diary on the bed: a tap opens it, the next closes it.
     opened = {"id": "diary-open", "name": "DiaryOpen", "active": False, "transform": {"position": [6.5, 0.72, 9.0]},
@@ -138,6 +146,7 @@ def template():
          "transform": {"position": [0, 0, -7.5], "rotation": [0, 0, 0]}},
         {"id": "child-start", "name": "ChildStartPosition", "transform": {"position": [0, 0, 1]}},
         interior_on(),
+        front_door_talk(),
         *open_doors(),
         *explore_pieces(),
         *explore_set_pieces(),

@@ -77,7 +77,7 @@ def guest(ident, name, tag, start, markers, pocket=False):
     if pocket:
         children.append({"id": f"{ident}-locket", "name": "Locket", "active": False,
                          "transform": {"position": [0.15, 0.9, 0.18]},
-                         "children": [mesh("Locket", "Sphere", [0, 0, 0], [0.08, 0.1, 0.03], "#E8C040",
+                         "children": [mesh("Pendant", "Sphere", [0, 0, 0], [0.08, 0.1, 0.03], "#E8C040",
                                            emissive=[0.5, 0.35, 0.05, 1])]})
     walker = {"id": ident, "name": name, "tag": tag, "transform": {"position": list(start)},
               "components": [
