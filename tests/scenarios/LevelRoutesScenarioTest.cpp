@@ -21,8 +21,7 @@ struct Route {
     std::vector<std::string> sets;   // further stored values, KEY=VALUE
     int seconds;                     // how long the run may take before it counts as lost
     std::vector<std::string> steps;  // log lines the route must pass through, in this order
-    const char* variant = "";        // routes/levelNN-VARIANT.txt, for one outcome of the level's random picks
-    const char* seed = "1";          // the seed that gives that outcome
+    const char* seed = "1";          // another seed plays the route through another outcome of the level's random picks
 };
 
 std::string Padded(int level) {
@@ -70,9 +69,11 @@ const Route kRoutes[] = {
      {"event Is:: Level8:DyePlaced", "DyeInShower (DropScript): the drop falls", "Player Has been in hide state",
       "PurpleShower (EnableCinematic): /Level08(Clone)/BathCutscene started"}},
     // Level 9's key lies in the kitchen drawer with seed 1 and on the dining sideboard with seed 2.
-    {9, "", {}, 90, {"event Is:: Level9:TVOn", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"}},
-    {9, "", {}, 90, {"event Is:: Level9:TVOn", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"},
-     "keyb", "2"},
+    {9, "", {}, 90,
+     {"event Is:: Level9:TVOn", "input: tap TakeKeyA", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"}},
+    {9, "", {}, 90,
+     {"event Is:: Level9:TVOn", "input: tap TakeKeyB", "event Is:: Level9:Basement:Reached", "event Is:: Level9:PhotoFound"},
+     "2"},
     {10, "8", {}, 90,
      {"event Is:: Level10:PictureHung", "Player Has been in hide state", "event Is:: Level10:BedroomLocked",
       "(BlanketTrigger): the enemy reached the bed"}},
@@ -102,9 +103,7 @@ const char* const kEncounterNotice = "Encounter Started Enemy Is coming.";
 TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
     const Route& route = GetParam();
     TempDir dir("route-" + Padded(route.level));
-    const std::string variant = *route.variant != '\0' ? std::string("-") + route.variant : "";
-    const std::string script =
-        std::string(HH_SOURCE_DIR) + "/tests/scenarios/routes/level" + Padded(route.level) + variant + ".txt";
+    const std::string script = std::string(HH_SOURCE_DIR) + "/tests/scenarios/routes/level" + Padded(route.level) + ".txt";
     std::vector<std::string> args = StartArguments(route.level, route.tools, route.sets, dir.path(), route.seed);
     args.insert(args.end(), {"--seconds", std::to_string(route.seconds), "--until", WonLine(route.level), "--input", script});
     const auto r = RunProcess(HH_SIM_BIN, args);
@@ -132,8 +131,8 @@ TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(kRoutes), [](const testing::TestParamInfo<Route>& info) {
-    const std::string variant = *info.param.variant != '\0' ? std::string("_") + info.param.variant : "";
-    return "Level" + Padded(info.param.level) + variant;
+    const std::string seed = std::string(info.param.seed) != "1" ? std::string("_Seed") + info.param.seed : "";
+    return "Level" + Padded(info.param.level) + seed;
 });
 
 // Each level's goal, gone to straight from the start without the level's steps (opening the
