@@ -82,7 +82,7 @@ const Route kRoutes[] = {
     {12, "", {}, 120, {"event Is:: Level12:SoapThrown"}},
     {13, "", {}, 200,
      {"event Is:: Level13:OpenPasswordPanel", "event Is:: Level13:CorrectPasswordEntered",
-      "event Is:: Level13:HiddenRoom:Reached"}},
+      "event Is:: Level13:HiddenRoom:Reached", "event Is:: Level13:WeaponsGlued", "event Is:: Level13:MapTaken"}},
     {14, "", {}, 150, {"event Is:: Level14:SaucePlaced", "Player Has been in hide state", "event Is:: Level14:ClosetLocked"}},
     {15, "11", {}, 100,
      {"event Is:: Level15:ToyCatThrown", "(ChangeDogAnim): Dog plays with the toy", "event Is:: Level15:DollUsed"}},
