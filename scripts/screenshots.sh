@@ -27,6 +27,8 @@
 #   level-screen.png    the medium episode with level 7 the current one: open, current, locked
 #   storyboard.png      the storyboard's second page, on the way into level 1 the first time
 #   credits.png         the menu's Credits panel: every credited model, its creator and licence
+#   explore-guests.png  the explore episode started from the menu: the ghost butler and a ghost
+#                       guest walking the hall
 #   effects/*.png       level 16's fire set pieces: the toy pile lit, the trap with the room ablaze
 #                       (effects/views.json), level 2's footprint trails to the shed and on to
 #                       the gate (effects/l2-views.json), through hushhouse-views
@@ -124,4 +126,6 @@ fresh_menu_store
 menu 380 storyboard.png --input scripts/screenshots/menu-storyboard.txt
 fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, gate-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, effects/ and explore/ in $shots"
+fresh_menu_store
+menu 600 explore-guests.png --input scripts/screenshots/explore-guests.txt
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, gate-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, explore-guests.png, effects/ and explore/ in $shots"

@@ -33,7 +33,8 @@ void ProceduralGait::Reflect(TypeBuilder<ProceduralGait>& type) {
         .Field("screamState", &ProceduralGait::screamState)
         .Field("attackState", &ProceduralGait::attackState)
         .Field("screamLift", &ProceduralGait::screamLift)
-        .Field("attackLift", &ProceduralGait::attackLift);
+        .Field("attackLift", &ProceduralGait::attackLift)
+        .Field("fourLegs", &ProceduralGait::fourLegs);
 }
 
 void ProceduralGait::Start() {
@@ -70,7 +71,8 @@ void ProceduralGait::LateUpdate() {
     }
 
     float liftTarget = 0.0f;
-    if (const Animator* animator = gameObject()->GetComponent<Animator>()) {
+    const Animator* animator = fourLegs ? nullptr : gameObject()->GetComponent<Animator>();
+    if (animator != nullptr) {
         if (!screamState.empty() && animator->IsInState(screamState)) {
             liftTarget = screamLift;
         } else if (!attackState.empty() && animator->IsInState(attackState)) {
@@ -83,6 +85,7 @@ void ProceduralGait::LateUpdate() {
         renderer->limbSwing = swing_;
         renderer->limbPhase = phase_;
         renderer->armLift = lift_;
+        renderer->fourLegs = fourLegs;
     }
 }
 

@@ -26,6 +26,7 @@ public:
     std::string attackState = "Attack";
     float screamLift = 0.3f;       // arms raised (1 = straight up; the mesh has no bones, so a
     float attackLift = 0.4f;       // little goes a long way) and reaching forward
+    bool fourLegs = false;         // an animal: the four legs trot, nothing lifts
 
     static void Reflect(TypeBuilder<ProceduralGait>& type);
 

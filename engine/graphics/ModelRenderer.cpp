@@ -13,7 +13,8 @@ void ModelRenderer::Reflect(TypeBuilder<ModelRenderer>& type) {
         .Field("hideStandIns", &ModelRenderer::hideStandIns)
         .Field("limbSwing", &ModelRenderer::limbSwing)
         .Field("limbPhase", &ModelRenderer::limbPhase)
-        .Field("armLift", &ModelRenderer::armLift);
+        .Field("armLift", &ModelRenderer::armLift)
+        .Field("fourLegs", &ModelRenderer::fourLegs);
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ enum class ModelFit { Stretch = 0, Contain = 1 };
 //
 // The limb fields drive a simple procedural walk of character models (ProceduralGait writes
 // them): legs and arms swing by `limbSwing` (0 = still, 1 = a full stride) at `limbPhase`
-// (radians), arms raised by `armLift` (0 = down, 1 = straight up).
+// (radians), arms raised by `armLift` (0 = down, 1 = straight up); `fourLegs` trots an animal's
+// legs instead.
 class ModelRenderer final : public Component {
 public:
     std::string model;
@@ -40,6 +41,7 @@ public:
     float limbSwing = 0.0f;
     float limbPhase = 0.0f;
     float armLift = 0.0f;
+    bool fourLegs = false;                 // the limbs are an animal's four legs (no arms)
 
     static void Reflect(TypeBuilder<ModelRenderer>& type);
 };

@@ -344,6 +344,8 @@ void SceneRenderAdapter::AddModel(const ModelRenderer& renderer, const ModelLibr
         limbs.armLift = renderer.armLift;
         limbs.floor = asset.boundsMin.y;
         limbs.height = asset.boundsMax.y - asset.boundsMin.y;
+        limbs.middle = 0.5f * glm::vec2(asset.boundsMin.x + asset.boundsMax.x, asset.boundsMin.z + asset.boundsMax.z);
+        limbs.fourLegs = renderer.fourLegs;
         limbs.active = limbs.height > 0.0f;
     }
     for (const ModelLibrary::Part& part : model.parts) {

@@ -28,7 +28,10 @@ def dog_model():
     ]
     for i, (x, z) in enumerate([(-0.1, 0.22), (0.1, 0.22), (-0.1, -0.2), (0.1, -0.2)]):
         parts.append(mesh(f"Leg{i}", "Cylinder", [x, 0.14, z], [0.08, 0.28, 0.08], FUR))
-    return {"id": "dog-model", "name": "Model", "components": [{"type": "Animator", "controller": "Dog"}],
+    # The drawn model trots as the dog moves: a stride per 0.6 m.
+    return {"id": "dog-model", "name": "Model",
+            "components": [{"type": "Animator", "controller": "Dog"},
+                           {"type": "ProceduralGait", "strideLength": 0.6, "walkSpeed": 0.8, "fourLegs": True}],
             "children": parts}
 
 

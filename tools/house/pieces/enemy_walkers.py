@@ -24,7 +24,9 @@ def kid_model(skin, clothes, trousers, hair, animator):
         mesh("EyeL", "Sphere", [-0.065, 1.45, 0.14], [0.06, 0.06, 0.04], "#FFE060", emissive=[0.9, 0.7, 0.1, 1]),
         mesh("EyeR", "Sphere", [0.065, 1.45, 0.14], [0.06, 0.06, 0.04], "#FFE060", emissive=[0.9, 0.7, 0.1, 1]),
     ]
-    return {"components": [{"type": "Animator", "controller": animator}], "children": parts}
+    # The drawn model's limbs swing as the walker moves (a stride per 1.1 m).
+    return {"components": [{"type": "Animator", "controller": animator},
+                           {"type": "ProceduralGait", "strideLength": 1.1}], "children": parts}
 
 
 def level8():
