@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ResolutionScale.h"
 #include "engine/render/SceneRenderAdapter.h"
 #include "engine/runtime/InputScriptRunner.h"
 #include "engine/runtime/Runtime.h"
@@ -171,6 +172,13 @@ int RunWindowApp(const WindowAppOptions& options) {
     if (!renderer.Initialize(rendererOptions)) {
         return kWindowNoStart;
     }
+    engine::ResolutionScale sceneScale(1.0f / 30.0f, 0.5f);
+    if (options.renderScale > 0.0f) {
+        sceneScale.Fix(options.renderScale);
+    } else if (mode == RunMode::Screenshot) {
+        sceneScale.Fix(1.0f);
+    }
+    renderer.SetSceneScale(sceneScale.scale());
 
     int exitCode = kWindowOk;
     {
@@ -253,6 +261,7 @@ int RunWindowApp(const WindowAppOptions& options) {
         // built for the renderer) and what the renderer drew.
         double benchEngineSeconds = 0.0;
         long long benchDrawCalls = 0, benchItems = 0, benchCameras = 0;
+        double benchScale = 0.0;
         while (running) {
             events.clear();
             window.PollEvents(events);
@@ -343,6 +352,8 @@ int RunWindowApp(const WindowAppOptions& options) {
                 break;
             }
             window.SwapBuffers();
+            // The frame's work (without the wait for the frame-rate cap) sets the next one's scale.
+            renderer.SetSceneScale(sceneScale.Update(static_cast<float>(Seconds(Clock::now() - frameStart).count())));
             if (engine.QuitRequested()) {
                 break;
             }
@@ -354,6 +365,7 @@ int RunWindowApp(const WindowAppOptions& options) {
                     benchDrawCalls += renderer.LastStats().drawCalls;
                     benchItems += renderer.LastStats().itemsDrawn;
                     benchCameras += static_cast<long long>(adapter->frame().cameras.size());
+                    benchScale += renderer.SceneScale();
                 }
                 if (framesDone == kBenchWarmupFrames + options.benchFrames) {
                     const double seconds = Seconds(Clock::now() - benchStart).count();
@@ -362,8 +374,10 @@ int RunWindowApp(const WindowAppOptions& options) {
                     std::printf("hushhouse bench: scene %s at %dx%d, %s: %lld frames in %.3f s = %.1f fps (%.2f ms per frame)\n",
                                 scene.c_str(), size.x, size.y, window.GlDescription().c_str(), options.benchFrames,
                                 seconds, n / seconds, 1000.0 * seconds / n);
-                    std::printf("hushhouse bench: per frame %.2f ms in the engine's frame, %.1f cameras, %.0f draw calls, %.0f meshes drawn\n",
-                                1000.0 * benchEngineSeconds / n, benchCameras / n, benchDrawCalls / n, benchItems / n);
+                    std::printf("hushhouse bench: per frame %.2f ms in the engine's frame, %.1f cameras, %.0f draw calls, %.0f meshes drawn, "
+                                "scene drawn at %.0f%% of the window's size (%s)\n",
+                                1000.0 * benchEngineSeconds / n, benchCameras / n, benchDrawCalls / n, benchItems / n,
+                                100.0 * benchScale / n, sceneScale.fixed() ? "fixed" : "following the frame time");
                     std::fflush(stdout);
                     break;
                 }

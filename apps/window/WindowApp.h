@@ -24,6 +24,10 @@ struct WindowAppOptions {
     // Above 0 (bench runs): the game steps this many seconds every frame instead of the real
     // frame time, so that runs at any speed draw the same frames.
     float benchStep = 0.0f;
+    // The share of the window's size the 3D scene is drawn at (the HUD always at full size):
+    // 0 follows the frame time (full size while frames keep within 1/30 s, down to half size when
+    // they do not), 0.5..1 a fixed share. Screenshots draw at full size unless given one.
+    float renderScale = 0.0f;
     // As the menu's level button before the scene loads: CurrEP := episode, CurrLevel := level,
     // and the level stored as the episode's current level.
     std::optional<int> level;

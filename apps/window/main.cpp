@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,12 +72,26 @@ int main(int argc, char** argv) {
                    "every run draws the same frames")
         ->check(CLI::Range(0.001f, 0.25f))
         ->needs(bench);
+    std::string renderScale = "auto";
+    app.add_option("--render-scale", renderScale,
+                   "share of the window's size the 3D scene is drawn at: auto (full size while frames keep within "
+                   "1/30 s, smaller when they do not; screenshots full size) or a number from 0.5 to 1");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? hushhouse::kWindowOk : hushhouse::kWindowNoStart;
+    }
+    if (renderScale != "auto") {
+        char* end = nullptr;
+        const float value = std::strtof(renderScale.c_str(), &end);
+        if (end == renderScale.c_str() || *end != '\0' || !(value >= 0.5f && value <= 1.0f)) {
+            std::fprintf(stderr, "hushhouse: --render-scale takes auto or a number from 0.5 to 1, got '%s'\n",
+                         renderScale.c_str());
+            return hushhouse::kWindowNoStart;
+        }
+        options.renderScale = value;
     }
     if (!ParseSize(size, options.width, options.height)) {
         std::fprintf(stderr, "hushhouse: --size takes WxH (for example 1280x720), got '%s'\n", size.c_str());

@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/LightSelection.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/LitProgramCache.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/UiRenderer.h"
@@ -58,27 +60,6 @@ constexpr int kShadowUnit = 1;
 // Maps clip space -1..1 to the 0..1 of texture coordinates and depth.
 const glm::mat4 kClipToTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
 
-using Plane = glm::vec4;
-
-std::array<Plane, 6> FrustumPlanes(const glm::mat4& m) {
-    auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    std::array<Plane, 6> planes = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
-                                   row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-    for (Plane& p : planes) {
-        p /= glm::length(glm::vec3(p));
-    }
-    return planes;
-}
-
-bool SphereInside(const std::array<Plane, 6>& planes, glm::vec3 centre, float radius) {
-    for (const Plane& p : planes) {
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ValidImage(const Bitmap& image) {
     return !image.Empty() && image.rgba.size() >= static_cast<std::size_t>(image.width) * image.height * 4;
 }
@@ -124,6 +105,8 @@ struct Renderer::Impl {
     int frameFogMode = 0;
     std::vector<RenderFrame::Box> indoors;
     UiRenderer ui;
+    SceneTarget sceneTarget;
+    float sceneScale = 1.0f;
     std::array<GpuMesh, kPrimitiveKindCount> primitives{};
     std::unordered_map<MeshId, GpuMesh> meshes;
     MeshId nextMesh = 1;
@@ -597,6 +580,7 @@ void Renderer::Shutdown() {
     }
     d.textures.clear();
     d.ui.Release();
+    d.sceneTarget.Release();
     d.programs.Release();
     for (ShadowMap& map : d.shadowMaps) {
         map.Release();
@@ -741,15 +725,36 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawableSize) {
     glActiveTexture(GL_TEXTURE0);
     d.PrepareLights(frame);
     d.RenderShadows(frame);
+    // The scene at its scale off screen, stretched onto the window; the UI at full size on top.
+    const glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(drawableSize) * d.sceneScale)), glm::ivec2(1));
+    const bool scaled = sceneSize != drawableSize && d.sceneTarget.Bind(sceneSize);
+    if (scaled) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (std::size_t index : order) {
-        d.DrawCamera(frame, frame.cameras[index], drawableSize);
+        d.DrawCamera(frame, frame.cameras[index], scaled ? sceneSize : drawableSize);
     }
     glDisable(GL_SCISSOR_TEST);
+    if (scaled) {
+        d.sceneTarget.BlitToWindow(drawableSize);
+        glViewport(0, 0, drawableSize.x, drawableSize.y);
+    }
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 
     d.stats.drawCalls += d.ui.Draw(frame.ui, drawableSize, [&d](TextureId id) { return d.TextureName(id); });
     d.stats.glyphAtlasResets = d.ui.Atlas().ResetCount();
+}
+
+void Renderer::SetSceneScale(float scale) {
+    impl_->sceneScale = std::isfinite(scale) ? std::clamp(scale, 0.1f, 1.0f) : 1.0f;
+}
+
+float Renderer::SceneScale() const {
+    return impl_->sceneScale;
 }
 
 const RenderStats& Renderer::LastStats() const {

@@ -58,6 +58,10 @@ public:
 
     // Draws the frame into the default framebuffer of `drawableSize` pixels (not swapped).
     void Render(const RenderFrame& frame, glm::ivec2 drawableSize);
+    // The share of the window's width and height the 3D scene is drawn at (0.1..1, default 1):
+    // below 1 it is drawn off screen and stretched onto the window, and the UI stays full size.
+    void SetSceneScale(float scale);
+    [[nodiscard]] float SceneScale() const;
     [[nodiscard]] const RenderStats& LastStats() const;
 
     // Reads the default framebuffer's back buffer (call after Render, before the swap);

@@ -317,6 +317,18 @@ TEST_F(WindowSmoke, GlyphCacheStartsAfreshWhenFullAndLaterTextStillDraws) {
     EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0);
 }
 
+// The 3D scene drawn at half the window's size and stretched over it: the same picture, the
+// picture-in-picture in its corner, the HUD's text and bars at full size on top.
+TEST_F(WindowSmoke, SceneDrawnAtHalfSizeStillFillsTheWindow) {
+    LogCapture capture;
+    if (auto reason = Start(GlApi::Core)) {
+        GTEST_SKIP() << *reason;
+    }
+    renderer_.SetSceneScale(0.5f);
+    RenderAndCheck(OutputPath("render-smoke-half.png"));
+    EXPECT_EQ(capture.CountLevel(LogLevel::Error), 0);
+}
+
 TEST_F(WindowSmoke, OpenGlEsContextRendersTheSameFrame) {
     LogCapture capture;
     if (auto reason = Start(GlApi::Es)) {
