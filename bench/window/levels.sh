@@ -12,11 +12,18 @@ levels="${*:-1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16}"
 here="$(cd "$(dirname "$0")" && pwd)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-for level in $levels; do
+# A level whose start has no look pad (a held start) is measured from its still opening view.
+bench() {
+  lv="$1"
+  shift
   rm -rf "$data/store" && mkdir -p "$data/store"
   env -u DISPLAY -u WAYLAND_DISPLAY LIBGL_ALWAYS_SOFTWARE=1 \
     xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" \
-    "$app" --scene GamePlay --level "$level" --size 1280x720 --bench-frames "$frames" --bench-step 0.0333 \
-    --input "$here/gameplay.txt" --data-dir "$data/store" 2>/dev/null |
-    grep '^hushhouse bench:' | sed "s/^hushhouse bench:/level $level:/"
+    "$app" --scene GamePlay --level "$lv" --size 1280x720 --bench-frames "$frames" --bench-step 0.0333 \
+    --data-dir "$data/store" "$@" 2>/dev/null | grep '^hushhouse bench:' || true
+}
+for level in $levels; do
+  out="$(bench "$level" --input "$here/gameplay.txt")"
+  [ -n "$out" ] || out="$(bench "$level" | sed 's/fps (/fps, still view (/')"
+  printf '%s\n' "$out" | sed "s/^hushhouse bench:/level $level:/"
 done

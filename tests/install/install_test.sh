@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a fresh prefix, then: the desktop entry and the AppStream metainfo
-# validate, the icons are in the hicolor theme, and the installed runner plays level 1 for a few
+# validate, the icons are in the hicolor theme, the model cache is installed with the content
+# (when the build made one), and the installed runner plays level 1 for a few
 # seconds from the installed content with no content flag (a scene that exists only in the
 # installed copy proves which content it read).
 # usage: install_test.sh BUILD_DIR
@@ -22,6 +23,12 @@ command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is mi
 command -v appstreamcli >/dev/null || fail "appstreamcli is missing (bash scripts/install-deps.sh)"
 desktop-file-validate "$share/applications/com.hushhouse.game.desktop" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$share/metainfo/com.hushhouse.game.metainfo.xml" || fail "the metainfo does not validate"
+
+# The imported model cache goes with the content, where the installed window looks for it.
+if [ -f "$build/models/models.hhm" ]; then
+  cmp -s "$build/models/models.hhm" "$share/hushhouse/content/models/models.hhm" ||
+    fail "cmake --install left out the model cache (share/hushhouse/content/models/models.hhm)"
+fi
 
 cp "$share/hushhouse/content/scenes/Demo.json" "$share/hushhouse/content/scenes/InstalledOnly.json"
 sed -i 's/"scene": "Demo"/"scene": "InstalledOnly"/' "$share/hushhouse/content/scenes/InstalledOnly.json"
