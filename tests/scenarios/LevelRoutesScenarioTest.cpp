@@ -56,12 +56,18 @@ const Route kRoutes[] = {
     {1, "", {}, 90,
      {"event Is:: Level1:MoveForward:End", "event Is:: Level1:Rotate:End", "event Is:: Level1:CrowbarCollected",
       "event Is:: Level1:LadderCollected", "GateCinematic (StartCinematic): the cinematic starts"}},
+    {2, "", {}, 120,
+     {"event Is:: Level2:CodeRead", "event Is:: Level2:HintTutorial:Start", "event Is:: Level2:CorrectPasswordEntered",
+      "input: walkto reached (-4.500000, -10.000000)"}},
     {3, "1", {"KeyroomReach=0", "Level3FailCounter=0", "GhostTutorial=0"}, 90,
      {"event Is:: Level3:GhostIndicatorTutorial:End", "event Is:: Level3:KeyRoom:Reached",
       "event Is:: Level3:InventoryTutorialEnd", "event Is:: Level3:LadderPlaced", "event Is:: Level3:MasterKeyCollected"}},
     {4, "0", {}, 60, {"event Is:: Level4:GarageForced", "event Is:: Level4:CushionStolen"}},
     {5, "2,3", {}, 90,
      {"event Is:: Level5:CushionThrown", "event Is:: Level5:Basement:Reached", "event Is:: Level5:CoffinOpened"}},
+    {6, "", {"HIDE_TUTORIAL_PLAYER=0"}, 300,
+     {"FoodBoxPlaced", "FoodBoxCollected", "FoodBoxCollected", "(PlaceFoodBox): food box thrown",
+      "event Is:: Level6:HideTutorial:End", "event Is:: Level6:UnHideTutorial:End"}},
     {7, "4", {}, 120,
      {"event Is:: Level7:SpellRead", "PossessedChild (EndCutScene): the chase starts",
       "PossessedChild (EndCutScene): struck; the death scene starts"}},
@@ -119,11 +125,12 @@ TEST_P(LevelRoute, WinsTheLevelThroughItsSteps) {
     }
     std::size_t at = FindLine(lines, "LevelSpawner: level " + std::to_string(route.level) + " of episode 1");
     ASSERT_LT(at, lines.size()) << r.output;
+    // Each step on a later line than the one before (a step named twice must happen twice).
     for (const std::string& step : route.steps) {
-        at = FindLine(lines, step, at);
+        at = FindLine(lines, step, at + 1);
         ASSERT_LT(at, lines.size()) << "missing, in order: " << step << "\n" << r.output;
     }
-    ASSERT_LT(FindLine(lines, WonLine(route.level), at), lines.size()) << r.output;
+    ASSERT_LT(FindLine(lines, WonLine(route.level), at + 1), lines.size()) << r.output;
     EXPECT_EQ(Stored(lines, "LevelLocked"), std::to_string(route.level + 1)) << "the next level unlocked";
     // The last level has no next one to make current.
     const int current = route.level < kLastLevel ? route.level + 1 : route.level;
@@ -163,10 +170,12 @@ const char* const kBasementDoor =
 
 const Shortcut kShortcuts[] = {
     {1, "", {}, "then walkto 0 -19.3\n", false},  // the walk tutorial stops the player on the way
+    {2, "", {}, "then walkto -5 -21\nthen walkto -0.5 -18.6\nthen walkto -4.5 -10.0\n", false},  // the gate is shut
     {3, "1", {"GhostTutorial=1", "KeyroomReach=1"}, std::string(kKeyRoomDoor) + "then walkto 5.0 3.2\n", true},
     {4, "0", {}, "then walkto 10.0 -4.0\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\nthen walkto 17.5 -2.6\n",
      false},  // the garage door stays locked without the crowbar
     {5, "2,3", {}, std::string(kBasementDoor) + "then walkto -3.3 -3 2.6\n", false},  // the basement door is locked
+    {6, "", {"HIDE_TUTORIAL_PLAYER=0"}, std::string(kBedroomDoor) + "then walkto 4 7\nthen walkto 9.2 5.8\n", true},
     {7, "4", {}, std::string(kKitchenDoor) + "then walkto -4.5 -5.0\n", true},
     {8, "", {}, std::string(kBedroomDoor) + "then walkto 4 7\nthen walkto 9.2 5.8\n", true},
     {9, "", {}, std::string(kBasementDoor) + "then walkto -2.4 -3 0\n", false},  // the basement door is locked
@@ -175,6 +184,7 @@ const Shortcut kShortcuts[] = {
      false},  // the flying dishes fail a player who walks in without the bat
     {12, "", {}, std::string(kBackDoor) + "then walkto 0 15\nthen walkto 13.4 16.6\nthen walkto 14.5 19.0\n",
      false},  // the kid catches a player who goes out before he is in the water
+    {13, "", {}, std::string(kBasementDoor) + "then walkto -6.0 -3 6.5\n", false},  // the steel door is shut
     {14, "", {}, "then walkto -2.0 8.0\nthen turn 90\nthen tap doorOpenButton\nthen wait 2\nthen walkto -0.6 8.0\n", true},
     {15, "11", {}, "then walkto 0 12\nthen walkto -5.3 11.6\n", true},
     {16, "", {}, "then walkto 0 12\nthen walkto -8.0 12.2\n", true},
