@@ -53,6 +53,12 @@ TEST(LevelWinsScenario, LevelThirteensCrackedBoardFailsBeforeTheGlueAndWinsAfter
         const std::vector<std::string> lines = r.Lines();
         const size_t inside = FindLine(lines, "event Is:: Level13:HiddenRoom:Reached");
         ASSERT_LT(inside, lines.size()) << r.output;
+        // The bar has come through its steps: the glue, the code, the hidden room (and the glue on the weapons).
+        size_t bar = 0;
+        for (int step = 1; step <= (c.wins ? 4 : 3); ++step) {
+            bar = FindLine(lines, "HintManager: instruction " + std::to_string(step) + " ", bar);
+            EXPECT_LT(bar, lines.size()) << "instruction " << step << "\n" << r.output;
+        }
         EXPECT_EQ(FindLine(lines, "event Is:: Level13:MapTaken"), lines.size()) << r.output;
         EXPECT_EQ(FindLine(lines, "LevelComplete: level 13 won") < lines.size(), c.wins) << r.output;
         EXPECT_EQ(FindLine(lines, "LevelFail") < lines.size(), !c.wins) << r.output;

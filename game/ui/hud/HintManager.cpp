@@ -151,10 +151,11 @@ void HintManager::UpdateInstruction() {
     ShakeBar();
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     HintIconChange();
-    if (auto* text = InstructionText.Get()) {
-        const bool inside = instructionIndex >= 0 && instructionIndex < static_cast<int>(instructions.size());
-        text->SetText(inside ? instructions[static_cast<std::size_t>(instructionIndex)] : kPastLastInstruction);
-    }
+    const bool inside = instructionIndex >= 0 && instructionIndex < static_cast<int>(instructions.size());
+    const std::string shown = inside ? instructions[static_cast<std::size_t>(instructionIndex)] : kPastLastInstruction;
+    if (auto* text = InstructionText.Get()) text->SetText(shown);
+    engine::Log::Info("HintManager: instruction " + std::to_string(instructionIndex) + " (hint record " +
+                      std::to_string(hintIndex) + "): " + shown);
     OnInstructionChanged.Invoke();
 }
 
