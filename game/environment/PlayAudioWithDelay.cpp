@@ -1,6 +1,7 @@
 #include "game/environment/PlayAudioWithDelay.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace game {
@@ -14,7 +15,10 @@ void PlayAudioWithDelay::Reflect(engine::TypeBuilder<PlayAudioWithDelay>& type) 
 void PlayAudioWithDelay::OnEnable() { Invoke("PlayDelayedAudio", audioEnableTime); }
 
 void PlayAudioWithDelay::PlayDelayedAudio() {
-    if (engine::AudioSource* audio = audioToPlay.Get()) audio->Play();
+    engine::AudioSource* audio = audioToPlay.Get();
+    if (!audio) return;
+    audio->Play();
+    engine::Log::Info(Describe() + ": " + audio->gameObject()->name() + " plays");
 }
 
 }  // namespace game

@@ -22,7 +22,10 @@ void TurnFireOn::OnEnable() {
         }
     }
     engine::GameObject* enemy = scene().FindWithTag(Constant::TAG::ENEMY);
-    if (EnableFire* fire = enemy ? enemy->GetComponent<EnableFire>() : nullptr) fire->TurnOnFire();
+    if (EnableFire* fire = enemy ? enemy->GetComponent<EnableFire>() : nullptr) {
+        fire->TurnOnFire();
+        engine::Log::Info(Describe() + ": the trap shuts and " + enemy->name() + " catches fire");
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/levels/EnableObjectWithDelay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace game {
@@ -14,7 +15,10 @@ void EnableObjectWithDelay::Reflect(engine::TypeBuilder<EnableObjectWithDelay>& 
 void EnableObjectWithDelay::OnEnable() { Invoke("EnableObject", objectEnableTime); }
 
 void EnableObjectWithDelay::EnableObject() {
-    if (engine::GameObject* target = objectToEnable.Get()) target->SetActive(true);
+    engine::GameObject* target = objectToEnable.Get();
+    if (!target) return;
+    target->SetActive(true);
+    engine::Log::Info(Describe() + ": " + target->name() + " shown");
 }
 
 }  // namespace game
