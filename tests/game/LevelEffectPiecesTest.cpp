@@ -161,11 +161,17 @@ TEST_F(LevelEffectPieces, LevelSevensPossessionVisionFlashes) {
     ExpectOneFlash(vision, "L7FlashCanvas");
 }
 
-// Level 8: the kid walking into the purple shower turns purple, and the bath cut-scene's end
-// flashes white.
+// Level 8: the bath cut-scene's end flashes white, and the kid walking into the purple shower
+// turns purple.
 TEST_F(LevelEffectPieces, LevelEightsShowerTurnsTheKidPurpleAndTheCutSceneEndsInAFlash) {
     Start(1, 8);
     CloseObjective();
+    GameObject* flash = Piece("BathFlash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->activeSelf());
+    flash->SetActive(true);  // what the cut-scene does at its end
+    ExpectOneFlash(flash, "L8FlashCanvas");
+
     GameObject* call = Piece("BathCall");
     GameObject* shower = Piece("PurpleShower");
     GameObject* kid = World().FindWithTag(game::Constant::TAG::ENEMY);
@@ -182,12 +188,6 @@ TEST_F(LevelEffectPieces, LevelEightsShowerTurnsTheKidPurpleAndTheCutSceneEndsIn
     kid->transform().SetPosition(at);
     Run(5);
     EXPECT_TRUE(dyed->activeSelf());
-
-    GameObject* flash = Piece("BathFlash");
-    ASSERT_NE(flash, nullptr);
-    EXPECT_FALSE(flash->activeSelf());
-    flash->SetActive(true);  // what the cut-scene does at its end
-    ExpectOneFlash(flash, "L8FlashCanvas");
 }
 
 // Level 14: "干得好！" half a second after the kid walks into the closet the chocolate lured him to.
