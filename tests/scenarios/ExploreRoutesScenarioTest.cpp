@@ -24,11 +24,12 @@ int UntilLines(const std::string& path) {
 }
 
 // The explore episode from the menu, walked through by its route: the tip cards, the interior
-// shown again, the player's line by the front door, the portrait's eyes, the donut plate, the pool
-// table's balls, the spray can and its cloud, the air-conditioner, the diary opened and closed,
-// the toy chest, the rose the butler takes, and the ghost girl who calls the guests and drops her
-// locket; then Home leads back to the menu. Each step of the route waits for its answer, so the
-// route reaches Home only when every one came.
+// shown again, the player's line by the front door, the portrait's eyes, the kitchen and dining
+// doors open from the start, the donut plate, the pool table's balls, the spray can and its
+// cloud, the air-conditioner, the diary opened and closed, the toy chest, the trapdoor stair (its
+// hatch open too), the rose the butler takes, and the ghost girl who calls the guests and drops
+// her locket; then Home leads back to the menu. Each step of the route waits for its answer (a
+// walk that gives up warns), so the route reaches Home only when every one came.
 TEST(ExploreRoutesScenario, EveryPieceOfTheExploreEpisodeAnswersThePlayer) {
     TempDir dir("explore-route");
     const auto r = RunProcess(HH_SIM_BIN, {"--data-dir", dir.path(), "--input", kRoute, "--seconds", "150"});
