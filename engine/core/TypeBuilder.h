@@ -48,6 +48,16 @@ std::string LoadFloat(const nlohmann::json& value, float& out);
 std::string LoadDouble(const nlohmann::json& value, double& out);
 // "" for a name of a file under the content folder (relative, no "." or ".." part), else why not.
 std::string CheckContentPath(std::string_view path);
+// The field or method called NAME added to INFO, or put in place of one of the same name (a
+// derived type redeclaring a base's). Out of line, so each field's registration is only its
+// lambdas.
+void PutField(TypeInfo& info, const std::string& name, FieldKind kind, std::string typeName,
+              std::function<std::string(Component&, const nlohmann::json&, FieldLoadContext&)> load,
+              std::function<void(const Component&, Component&, const RefRemap&)> copy,
+              std::function<nlohmann::json(const Component&)> save);
+void PutField(TypeInfo& info, FieldInfo field);
+void PutMethod(TypeInfo& info, const std::string& name, ArgKind kind,
+               std::function<void(Component&, const MethodArg&)> call);
 // Enum lookup through the registry (by name or number).
 std::string LoadEnum(const std::type_index& type, const nlohmann::json& value, int& out);
 nlohmann::json SaveEnum(const std::type_index& type, int value);
@@ -308,22 +318,17 @@ public:
     template <class C, class V>
     TypeBuilder& Field(const std::string& name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        FieldInfo field;
-        field.name = name;
-        field.kind = reflect::Traits<V>::kind;
-        field.typeName = reflect::Traits<V>::Name();
-        field.load = [member](Component& c, const nlohmann::json& v, FieldLoadContext& ctx) {
-            return reflect::Traits<V>::Load(static_cast<T&>(c).*member, v, ctx);
-        };
-        field.copy = [member](const Component& src, Component& dst, const RefRemap& remap) {
-            V value = static_cast<const T&>(src).*member;
-            reflect::RemapValue(value, remap);
-            static_cast<T&>(dst).*member = std::move(value);
-        };
-        field.save = [member](const Component& c) {
-            return reflect::Traits<V>::Save(static_cast<const T&>(c).*member);
-        };
-        Replace(std::move(field));
+        reflect::PutField(
+            info_, name, reflect::Traits<V>::kind, reflect::Traits<V>::Name(),
+            [member](Component& c, const nlohmann::json& v, FieldLoadContext& ctx) {
+                return reflect::Traits<V>::Load(static_cast<T&>(c).*member, v, ctx);
+            },
+            [member](const Component& src, Component& dst, const RefRemap& remap) {
+                V value = static_cast<const T&>(src).*member;
+                reflect::RemapValue(value, remap);
+                static_cast<T&>(dst).*member = std::move(value);
+            },
+            [member](const Component& c) { return reflect::Traits<V>::Save(static_cast<const T&>(c).*member); });
         return *this;
     }
 
@@ -369,17 +374,8 @@ public:
 
 private:
     TypeBuilder& AddMethod(const std::string& name, ArgKind kind, std::function<void(Component&, const MethodArg&)> call) {
-        std::erase_if(info_.methods, [&](const MethodInfo& m) { return m.name == name; });
-        info_.methods.push_back(MethodInfo{name, kind, std::move(call)});
+        reflect::PutMethod(info_, name, kind, std::move(call));
         return *this;
-    }
-    void Replace(FieldInfo field) {
-        for (auto& existing : info_.fields)
-            if (existing.name == field.name) {
-                existing = std::move(field);
-                return;
-            }
-        info_.fields.push_back(std::move(field));
     }
 
     TypeInfo& info_;

@@ -152,6 +152,28 @@ std::string LoadFloat(const nlohmann::json& value, float& out) {
     return {};
 }
 
+void PutField(TypeInfo& info, const std::string& name, FieldKind kind, std::string typeName,
+              std::function<std::string(Component&, const nlohmann::json&, FieldLoadContext&)> load,
+              std::function<void(const Component&, Component&, const RefRemap&)> copy,
+              std::function<nlohmann::json(const Component&)> save) {
+    PutField(info, FieldInfo{name, kind, std::move(typeName), std::move(load), std::move(copy), std::move(save)});
+}
+
+void PutField(TypeInfo& info, FieldInfo field) {
+    for (auto& existing : info.fields)
+        if (existing.name == field.name) {
+            existing = std::move(field);
+            return;
+        }
+    info.fields.push_back(std::move(field));
+}
+
+void PutMethod(TypeInfo& info, const std::string& name, ArgKind kind,
+               std::function<void(Component&, const MethodArg&)> call) {
+    std::erase_if(info.methods, [&](const MethodInfo& m) { return m.name == name; });
+    info.methods.push_back(MethodInfo{name, kind, std::move(call)});
+}
+
 std::string CheckContentPath(std::string_view path) {
     const std::string text(path);
     bool inside = text.empty() || (text.front() != '/' && text.front() != '\\');

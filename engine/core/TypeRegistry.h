@@ -84,7 +84,7 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
     const TypeInfo* base = registry_.Find(std::type_index(typeid(B)));
     if (!base) return *this;  // the registry logs an unregistered base when T is added
     info_.base = base;
-    for (const auto& field : base->fields) Replace(field);
+    for (const auto& field : base->fields) reflect::PutField(info_, field);
     for (const auto& method : base->methods) AddMethod(method.name, method.arg, method.call);
     if (info_.priority == 0) info_.priority = base->priority;
     return *this;
