@@ -190,13 +190,25 @@ TEST_F(GameplayScene, TheExploreGuestsWalkTheirLoopsAndTheGhostGirlCallsThemToTh
 // the toy chest where the player walks in, the butler taking the rose once it is picked.
 TEST_F(GameplayScene, TheExploreSetPiecesActWhereThePlayerGoes) {
     Start(2, 1);
-    for (int i = 0; i < 60 * 20 && !log_.Contains("objective closed"); ++i) Run(1);
-    ASSERT_TRUE(log_.Contains("objective closed"));
-    // The first tip, started with the level's first frame on, hands over after its 5 s.
-    Run(60 * 5 + 10);
     GameObject* interior = World().FindByPath("/InnerHouse");
     ASSERT_NE(interior, nullptr);
+    // The interior comes back once, after the popup, and never goes again (no blink as the
+    // popup switches the level back on).
+    int changes = 0;
+    bool shown = interior->activeSelf();
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Run(1);
+            if (interior->activeSelf() != shown) ++changes;
+            shown = interior->activeSelf();
+        }
+    };
+    for (int i = 0; i < 60 * 20 && !log_.Contains("objective closed"); ++i) step(1);
+    ASSERT_TRUE(log_.Contains("objective closed"));
+    // The first tip, started with the level's first frame on, hands over after its 5 s.
+    step(60 * 5 + 10);
     EXPECT_TRUE(interior->activeSelf());
+    EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Piece("ExploreTip2")->activeSelf());
     EXPECT_TRUE(Piece("ExploreTip2Card")->activeSelf()) << "the wisp up the hall is in view";
     EXPECT_FALSE(Piece("ExploreTip")->activeSelf());

@@ -52,8 +52,12 @@ def zone(name, at, components, ident=None, size=(2, 3, 2), children=(), active=T
 
 def interior_on():
     # The code hides the inner house while the level is 1 or 2, and the explore episode runs as
-    # level 1: shown again half a second after the level comes on.
-    return {"name": "InteriorOn", "components": [{"type": "EnableObject", "Time": 0.5}]}
+    # level 1: shown again half a second after the level comes on. The cue's start step runs once
+    # the objective popup lets the level run; an EnableObject shown with the level copy would hide
+    # the interior again each time the popup switches the level back on.
+    return [{"id": "interior-on", "name": "InteriorOn", "active": False,
+             "components": [{"type": "EnableObject", "Time": 0.5}]},
+            {"name": "InteriorCue", "components": [{"type": "ActivatingDemo", "time": 0, "nextObj": "@interior-on"}]}]
 
 
 def open_doors():
@@ -145,7 +149,7 @@ def template():
         {"id": "player-start", "name": "PlayerStartPosition",
          "transform": {"position": [0, 0, -7.5], "rotation": [0, 0, 0]}},
         {"id": "child-start", "name": "ChildStartPosition", "transform": {"position": [0, 0, 1]}},
-        interior_on(),
+        *interior_on(),
         front_door_talk(),
         *open_doors(),
         *explore_pieces(),
