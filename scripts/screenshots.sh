@@ -38,6 +38,9 @@
 #   dog.png             level 15 from the playroom door: the guard dog by the trapdoor lever
 #   gate-cinematic.png  level 1's gate fly-over: the kid's silhouette in the dormer window, the
 #                       controls hidden
+#   levels/*.png        every level's start view and one of its set pieces, at 960 x 540
+#                       (levels/views/levelNN.json through hushhouse-views; level 13 played by
+#                       screenshots/level13-glue.txt to its glued weapons)
 #   start-cinematic.png level 7's start cinematic: the kid at his bedroom mirror, the murderer's
 #                       shadow behind him, the controls hidden while it plays
 # Usage: bash scripts/screenshots.sh [BUILD_DIR]   (default: build, configured with the default
@@ -105,6 +108,24 @@ virtual "$build/apps/tools/hushhouse-views" docs/screenshots/rooms/views.json --
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/views.json --out "$shots/effects"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/effects/l2-views.json --out "$shots/effects"
 virtual "$build/apps/tools/hushhouse-views" docs/screenshots/explore/views.json --out "$shots/explore"
+# Every level at 960 x 540: its start view, the objective closed at once, and one set piece
+# (levels/views/levelNN.json; level 13's glued weapons played there by level13-glue.txt).
+mkdir -p "$shots/levels"
+for n in $(seq 1 16); do
+  nn=$(printf %02d "$n")
+  rm -rf "$data/store" && mkdir -p "$data/store"
+  virtual "$build/apps/window/hushhouse" --scene GamePlay --level "$n" --seed 1 --size 960x540 --frames 150 \
+    --screenshot "$shots/levels/level$nn-start.png" --data-dir "$data/store" \
+    --input scripts/screenshots/close-objective.txt
+  if [ -f "docs/screenshots/levels/views/level$nn.json" ]; then
+    virtual "$build/apps/tools/hushhouse-views" "docs/screenshots/levels/views/level$nn.json" --out "$shots/levels" \
+      --width 960 --height 540
+  fi
+done
+rm -rf "$data/store" && mkdir -p "$data/store"
+virtual "$build/apps/window/hushhouse" --scene GamePlay --level 13 --seed 1 --size 960x540 --frames 7030 \
+  --screenshot "$shots/levels/level13-weapon-wall.png" --data-dir "$data/store" \
+  --input scripts/screenshots/level13-glue.txt
 # The menu: a fresh store, or one with level 7 unlocked (written by the runner).
 menu() {
   local frames="$1" out="$2"
@@ -128,4 +149,4 @@ fresh_menu_store
 menu 150 credits.png --input scripts/screenshots/open-credits.txt
 fresh_menu_store
 menu 600 explore-guests.png --input scripts/screenshots/explore-guests.txt
-echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, gate-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, explore-guests.png, effects/ and explore/ in $shots"
+echo "screenshots: wrote demo.png, render-smoke.png, gameplay.png, objective.png, revive-popup.png, level-complete.png, hint-guide.png, tool-tray.png, keypad.png, hint-tutorial.png, ghost-tutorial.png, cctv.png, radar.png, thunder.png, settings-zh.png, settings-en.png, hud-en.png, gauge.png, dog.png, start-cinematic.png, gate-cinematic.png, rooms/, menu.png, level-screen.png, storyboard.png, credits.png, explore-guests.png, effects/, explore/ and levels/ in $shots"
