@@ -14,9 +14,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,24 @@ TEST_F(ShowLevelObjectiveTest, TypesOneCharacterPerStepAndClosesTwoSecondsAfterT
     EXPECT_FALSE(popup_->activeSelf());
     EXPECT_TRUE(content_->activeSelf());
     EXPECT_FLOAT_EQ(movement_->movementSpeed, kMovementSpeed);
+}
+
+// The level's timing is set against the authored text's typing time, so a longer translation
+// must close the popup no later than the authored text would.
+TEST_F(ShowLevelObjectiveTest, ALongerTranslationIsTypedInTheAuthoredTextsTime) {
+    const std::string english(3 * CodePoints(Objective()), 'x');
+    auto& localization = Eng().AddModule(std::make_unique<engine::Localization>());
+    localization.AddLanguage(engine::LanguageInfo{"en", "English", {"en"}, "latin"}, {{Objective(), english}});
+    ASSERT_TRUE(localization.SetLanguage("en"));
+
+    const float typing = static_cast<float>(CodePoints(Objective())) * 0.08f;
+    RunFor(typing + 0.1f);
+    EXPECT_EQ(text_->text(), english);
+    RunFor(1.8f);
+    EXPECT_TRUE(popup_->activeSelf());
+    RunFor(0.3f);
+    EXPECT_FALSE(popup_->activeSelf());
+    EXPECT_TRUE(content_->activeSelf());
 }
 
 TEST_F(ShowLevelObjectiveTest, AnEarlyClosePutsTheWholeTextAndCancelsWhatWasPending) {

@@ -37,6 +37,21 @@ std::size_t CodePointLength(unsigned char lead) {
     return 1;
 }
 
+std::size_t CodePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += CodePointLength(static_cast<unsigned char>(text[at]))) ++count;
+    return count;
+}
+
+// The level's timing (the enemy's first walk, the start cinematics) is set against how long the
+// authored objective takes to type, so a longer translation is typed faster, in that same time.
+float TypingStepSeconds(const std::string& authored, const std::string& shown) {
+    const std::size_t authoredLength = CodePoints(authored);
+    const std::size_t shownLength = CodePoints(shown);
+    if (authoredLength == 0 || shownLength <= authoredLength) return ShowLevelObjective::kTypingStepSeconds;
+    return ShowLevelObjective::kTypingStepSeconds * static_cast<float>(authoredLength) / static_cast<float>(shownLength);
+}
+
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -89,13 +104,19 @@ std::string ShowLevelObjective::ShownObjective() const {
 engine::Task ShowLevelObjective::TypeObjective() {
     co_await engine::WaitSeconds(kTypingStepSeconds);
     Instruction = ShownObjective();
-    // One code point per step, so multi-byte characters never show half-written.
+    const float step = TypingStepSeconds(AssistantText::Objective(LevelSpawner::currentLevel), Instruction);
+    // One code point per step, so multi-byte characters never show half-written. A step shorter
+    // than a frame shows as many code points as the time since the first one calls for.
+    const double startedAt = time().Now();
     std::size_t at = 0;
+    std::size_t typed = 0;
     while (at < Instruction.size()) {
-        const std::size_t length = CodePointLength(static_cast<unsigned char>(Instruction[at]));
-        if (engine::Text* text = ObjText.Get()) text->SetText(text->text() + Instruction.substr(at, length));
-        at += length;
-        co_await engine::WaitSeconds(kTypingStepSeconds);
+        const auto due = static_cast<std::size_t>((time().Now() - startedAt) / step + 1e-4) + 1;
+        const std::size_t from = at;
+        for (; at < Instruction.size() && typed < due; ++typed)
+            at += CodePointLength(static_cast<unsigned char>(Instruction[at]));
+        if (engine::Text* text = ObjText.Get()) text->SetText(text->text() + Instruction.substr(from, at - from));
+        co_await engine::WaitSeconds(step);
     }
     typing_ = {};
     Invoke(kCloseMethod, kCloseAfterTypingSeconds);
