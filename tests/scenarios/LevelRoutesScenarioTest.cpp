@@ -69,7 +69,7 @@ const Route kRoutes[] = {
      {"event Is:: Level6:Closet:FoodBoxCollected", "event Is:: Level6:TVRoom:FoodBoxCollected",
       "(PlaceFoodBox): food box thrown", "event Is:: Level6:HideTutorial:End", "event Is:: Level6:UnHideTutorial:End"}},
     // Other seeds put the boxes elsewhere: the kitchen and the dining room, the closet and the
-    // kitchen, the dining room and the TV room.
+    // kitchen, the dining room and the TV room, the closet and the dining room.
     {6, "", {"HIDE_TUTORIAL_PLAYER=0"}, 300,
      {"event Is:: Level6:DiningRoom:FoodBoxCollected", "event Is:: Level6:Kitchen:FoodBoxCollected",
       "event Is:: Level6:UnHideTutorial:End"}, "3"},
@@ -79,6 +79,9 @@ const Route kRoutes[] = {
     {6, "", {"HIDE_TUTORIAL_PLAYER=0"}, 300,
      {"event Is:: Level6:DiningRoom:FoodBoxCollected", "event Is:: Level6:TVRoom:FoodBoxCollected",
       "event Is:: Level6:UnHideTutorial:End"}, "8"},
+    {6, "", {"HIDE_TUTORIAL_PLAYER=0"}, 300,
+     {"event Is:: Level6:Closet:FoodBoxCollected", "event Is:: Level6:DiningRoom:FoodBoxCollected",
+      "event Is:: Level6:UnHideTutorial:End"}, "21"},
     {7, "4", {}, 120,
      {"event Is:: Level7:SpellRead", "PossessedChild (EndCutScene): the chase starts",
       "PossessedChild (EndCutScene): struck; the death scene starts"}},
