@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,10 +26,12 @@ using engine::GameObject;
 // The real gameplay scene started on a level as the menu's button does, run for its first frames.
 class GameplayScene : public testing::Test {
 protected:
+    static constexpr uint64_t kSeed = 1;
     void Start(int episode, int level) {
         engine::GameStatics::ResetAll();
         engine::RuntimeOptions options;
         options.dataDirOption = data_.path();
+        options.seed = kSeed;  // the kid's patrol and the level's random set-up the same every run
         options.registerGameTypes = game::RegisterGameTypes;
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
         game::PreferenceManager::Bind(&runtime_->store());
