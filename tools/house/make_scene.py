@@ -36,11 +36,11 @@ HIDING_SPOTS = [
 INTERIOR_LIGHTS = [
     ("HallLightSouth", (0, 2.85, -4), (1.0, 0.82, 0.6), 1.3, 9, {"lightType": "Spot", "spotAngle": 130, "shadows": True}),
     ("HallLightNorth", (0, 2.85, 6), (1.0, 0.82, 0.6), 1.3, 9, {"lightType": "Spot", "spotAngle": 130, "shadows": True}),
-    ("CorridorLightWest", (-6, 2.7, 12), (1.0, 0.8, 0.6), 0.8, 7),
-    ("CorridorLightEast", (6, 2.7, 12), (1.0, 0.8, 0.6), 0.8, 7),
+    ("CorridorLightWest", (-6, 2.7, 12), (1.0, 0.8, 0.6), 1.1, 9),
+    ("CorridorLightEast", (6, 2.7, 12), (1.0, 0.8, 0.6), 1.1, 9),
     ("KitchenLight", (-6, 2.7, -6), (0.95, 0.92, 0.8), 1.1, 8),
     ("DiningLight", (-6, 2.4, 1), (1.0, 0.78, 0.55), 1.0, 8),
-    ("ClosetLight", (-3.3, 2.7, 8), (1.0, 0.85, 0.65), 0.7, 5),
+    ("ClosetLight", (-3.3, 2.7, 8), (1.0, 0.85, 0.65), 1.1, 6),
     ("PlayroomLight", (-8, 2.7, 8), (1.0, 0.72, 0.78), 0.9, 7),
     ("TVRoomLight", (6.5, 2.6, -5), (0.75, 0.8, 1.0), 1.0, 8),
     ("TVGlow", (10.2, 1.2, -6.5), (0.45, 0.6, 1.0), 0.7, 4.5),
@@ -49,13 +49,17 @@ INTERIOR_LIGHTS = [
     ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 1.0, 8),
     ("GarageLight", (15, 2.8, -4), (0.88, 0.95, 1.0), 1.0, 10),
     ("StairwellLight", (-12, 1.6, -5), (1.0, 0.8, 0.6), 0.7, 6),
-    ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 0.6, 6),
+    ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 1.0, 7.5),
+    # The basement's own bulbs wait for its switch; until then only a faint cold spill from the
+    # stairwell opening shows its doors and props.
+    ("BasementFill", (-9.8, -0.8, -1.9), (0.6, 0.68, 0.85), 0.4, 8),
 ]
 
 OUTDOOR_LIGHTS = [
     ("PorchLight", (0, 2.6, -10.2), (1.0, 0.8, 0.5), 1.0, 10),
     ("GateLamp", (2.4, 2.4, -17.8), (1.0, 0.85, 0.6), 0.9, 9),
     ("ShedLamp", (-8.2, 2.3, -26.8), (1.0, 0.8, 0.55), 0.8, 8),
+    ("ShedInsideLight", (-10.5, 2.2, -26.8), (1.0, 0.85, 0.6), 0.9, 5),
     ("PoolLight", (7.5, 0.5, 21), (0.5, 0.8, 1.0), 0.8, 9),
 ]
 
