@@ -153,6 +153,19 @@ TEST_F(HintManagerTest, TheButtonStatesFollowTheHintPointer) {
     EXPECT_TRUE(hints_->hintsQuantity.Get()->gameObject()->activeSelf());
 }
 
+// Level 1 has no hints: the button is hidden, and with it its look-alike and its highlight, which
+// would otherwise show on their own where the button sits.
+TEST_F(HintManagerTest, InALevelWithoutHintsNothingOfTheButtonShows) {
+    Build(1);
+    EXPECT_FALSE(button_->gameObject()->activeSelf());
+    EXPECT_FALSE(disabled_->activeSelf());
+    EXPECT_FALSE(highlight_->activeSelf());
+    hints_->hintIndex = -1;
+    Step();
+    EXPECT_FALSE(disabled_->activeSelf());
+    EXPECT_FALSE(highlight_->activeSelf());
+}
+
 TEST_F(HintManagerTest, AHintIsGivenOncePerPointerAndPastTheEndGivesTheLastRecord) {
     Build(2);
     hints_->UpdateHint();

@@ -7,10 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonShortcut.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -64,21 +67,33 @@ TEST_F(HudPopupsPrefab, TheObjectiveTypesTheLevelsTextTheTapAnywhereButtonCloses
 }
 
 // While the objective popup is open, no HUD button behind it sticks out from under its box, on
-// phone screens from 16:9 to 21:9 (the canvas keeps its height, so the top and bottom rows of
-// buttons stay where they are and the box sits between them).
+// screens from 4:3 to 21:9 (the canvas keeps its height, so the top and bottom rows of buttons
+// stay where they are; the box sits between them and keeps clear of the corner buttons as the
+// width changes).
 TEST_F(HudPopupsPrefab, NoButtonBehindTheObjectivePopupSticksOutFromUnderIt) {
-    game::LevelSpawner::currentLevel = 4;
-    LoadLevel(4, /*closeObjective=*/false);
+    game::LevelSpawner::currentLevel = 8;
+    LoadLevel(8, /*closeObjective=*/false);
     GameObject* popup = Hud().LevelObjectiveScreen.Get();
     ASSERT_TRUE(popup->activeSelf());
-    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1440, 720}, std::pair{2400, 1080}}) {
+    // The hide button at the bottom right shows while the player stands in a hiding place, where
+    // the objective can be reopened too.
+    for (GameObject* up = Hud().HideBtn.Get(); up && up != World().FindByPath("/HUD"); up = up->parent()) up->SetActive(true);
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1600, 1200}, std::pair{1280, 720}, std::pair{1440, 720},
+                                     std::pair{2400, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Eng().screen() = engine::Screen{width, height};
+        ASSERT_NE(Eng().GetModule<engine::UiSystem>(), nullptr);
+        Eng().GetModule<engine::UiSystem>()->SetScreenSize(width, height);
         Step();
         const engine::Rect box = At("/HUD/LevelObjectiveScreen/ObjectiveBox")->GetComponent<engine::RectTransform>()->ScreenRect();
+        // The buttons, and the controls with a key of their own whose click the scene binds (the
+        // hide button).
+        std::set<GameObject*> controls;
+        for (engine::Button* button : World().FindObjectsOfType<engine::Button>()) controls.insert(button->gameObject());
+        for (engine::ButtonShortcut* key : World().FindObjectsOfType<engine::ButtonShortcut>()) controls.insert(key->gameObject());
+        ASSERT_TRUE(controls.count(Hud().HideBtn.Get()));
         int buttons = 0;
-        for (engine::Button* button : World().FindObjectsOfType<engine::Button>()) {
-            GameObject* object = button->gameObject();
+        for (GameObject* object : controls) {
             if (!object->activeInHierarchy() || object->Path().rfind("/HUD/", 0) != 0) continue;
             bool inPopup = false;
             for (GameObject* up = object; up && !inPopup; up = up->parent()) inPopup = up == popup;

@@ -106,11 +106,15 @@ void HintManager::Start() {
 void HintManager::Update() {
     if (hintIndex >= 0) previousHintIndex = hintIndex;
     engine::Button* button = hintBtn.Get();
+    // The look-alike and the highlight belong to the hint button: where the level hides it (one
+    // without hints) they stay hidden too, or they would show on their own in its place.
+    const bool buttonShown = button && button->gameObject()->activeSelf();
     // The highlight follows the state the button had at the end of the previous frame.
-    if (button && button->interactable()) SetShown(hintHighlightBtn, true);
+    if (!buttonShown) SetShown(hintHighlightBtn, false);
+    else if (button->interactable()) SetShown(hintHighlightBtn, true);
     if (button) button->SetInteractable(hintIndex >= 0);
     const bool usable = button && button->interactable();
-    SetShown(hintDisableBtn, !usable);
+    SetShown(hintDisableBtn, buttonShown && !usable);
     if (engine::Text* quantity = hintsQuantity.Get()) quantity->gameObject()->SetActive(Constant::CurrLevel > 3);
 }
 
