@@ -40,7 +40,7 @@ INTERIOR_LIGHTS = [
     ("CorridorLightEast", (6, 2.7, 12), (1.0, 0.8, 0.6), 1.1, 9),
     ("KitchenLight", (-6, 2.7, -6), (0.95, 0.92, 0.8), 1.1, 8),
     ("DiningLight", (-6, 2.4, 1), (1.0, 0.78, 0.55), 1.0, 8),
-    ("ClosetLight", (-3.3, 2.7, 8), (1.0, 0.85, 0.65), 1.1, 6),
+    ("ClosetLight", (-3.3, 2.7, 8), (1.0, 0.85, 0.65), 1.2, 5.2),
     ("PlayroomLight", (-8, 2.7, 8), (1.0, 0.72, 0.78), 0.9, 7),
     ("TVRoomLight", (6.5, 2.6, -5), (0.75, 0.8, 1.0), 1.0, 8),
     ("TVGlow", (10.2, 1.2, -6.5), (0.45, 0.6, 1.0), 0.7, 4.5),
@@ -49,10 +49,10 @@ INTERIOR_LIGHTS = [
     ("BedroomLight", (6, 2.7, 8), (1.0, 0.75, 0.55), 1.0, 8),
     ("GarageLight", (15, 2.8, -4), (0.88, 0.95, 1.0), 1.0, 10),
     ("StairwellLight", (-12, 1.6, -5), (1.0, 0.8, 0.6), 0.7, 6),
-    ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 1.0, 7.5),
-    # The basement's own bulbs wait for its switch; until then only a faint cold spill from the
-    # stairwell opening shows its doors and props.
-    ("BasementFill", (-9.8, -0.8, -1.9), (0.6, 0.68, 0.85), 0.4, 8),
+    ("HiddenRoomLight", (-8, -0.6, 8), (0.7, 0.9, 0.7), 1.1, 6),
+    # The basement's own bulbs wait for its switch; until then only a faint cold fill (the spill from the
+    # stairwell opening) shows its doors and props.
+    ("BasementFill", (-7.0, -0.7, 0.5), (0.6, 0.68, 0.85), 0.4, 9),
 ]
 
 OUTDOOR_LIGHTS = [
