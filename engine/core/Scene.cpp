@@ -290,8 +290,12 @@ void Scene::RunLateUpdate() {
 void Scene::RunGUI() {
     if (dispatchDirty_) RebuildDispatch();
     const std::vector<Component*> list = guiList_;
-    for (Component* c : list)
-        if (c->liveNotified_ && c->started_ && !c->destroyed_) c->OnGUI();
+    for (Component* c : list) {
+        if (!c->liveNotified_ || !c->started_ || c->destroyed_) continue;
+        guiCaller_ = c;
+        c->OnGUI();
+    }
+    guiCaller_ = nullptr;
 }
 
 void Scene::Destroy(GameObject& object, float delaySeconds) {

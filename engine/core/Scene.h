@@ -108,6 +108,8 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void RunGUI();
+    // The component whose OnGUI is running; null outside the GUI pass.
+    [[nodiscard]] const Component* GuiCaller() const { return guiCaller_; }
     void ProcessDestroys();
     // Scene unload: disable steps of every non-surviving object while all still exist, then the
     // destroy steps, then the objects are freed. Templates go too.
@@ -157,6 +159,7 @@ private:
     std::vector<Handle<Component>> startQueue_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> updateList_, fixedList_, lateList_, guiList_;
+    const Component* guiCaller_ = nullptr;
     bool dispatchDirty_ = true;
     uint64_t nextOrder_ = 1;
     uint64_t structureVersion_ = 1;

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace engine {
@@ -397,6 +398,7 @@ void UiSystem::OnLayout() {
 
 void UiSystem::BuildDrawList(const std::vector<Node>& nodes) {
     drawList_.clear();
+    subtreeEnds_.clear();
     const Localization* localization = engine_ ? engine_->GetModule<Localization>() : nullptr;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const Node& node = nodes[i];
@@ -420,17 +422,53 @@ void UiSystem::BuildDrawList(const std::vector<Node>& nodes) {
             drawList_.push_back(std::move(command));
             return false;
         });
+        subtreeEnds_[node.object] = drawList_.size();
+    }
+    // Nodes come in hierarchy order, so every descendant is seen before its ancestor here.
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        const GameObject* parent = nodes[i].object->parent();
+        const auto own = subtreeEnds_.find(nodes[i].object);
+        const auto up = parent ? subtreeEnds_.find(parent) : subtreeEnds_.end();
+        if (own != subtreeEnds_.end() && up != subtreeEnds_.end()) up->second = std::max(up->second, own->second);
     }
 }
 
-void UiSystem::OnRender() { Gui::BeginPass(*this); }
+void UiSystem::OnRender() {
+    guiCommands_.clear();
+    Gui::BeginPass(*this);
+}
 
-void UiSystem::OnGui() { Gui::EndPass(); }
+void UiSystem::OnGui() {
+    Gui::EndPass();
+    subtreeEnds_.clear();
+    if (guiCommands_.empty()) return;
+    std::stable_sort(guiCommands_.begin(), guiCommands_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<UiDrawCommand> merged;
+    merged.reserve(drawList_.size() + guiCommands_.size());
+    auto gui = guiCommands_.begin();
+    for (std::size_t i = 0; i <= drawList_.size(); ++i) {
+        for (; gui != guiCommands_.end() && gui->first <= i; ++gui) merged.push_back(std::move(gui->second));
+        if (i < drawList_.size()) merged.push_back(std::move(drawList_[i]));
+    }
+    for (; gui != guiCommands_.end(); ++gui) merged.push_back(std::move(gui->second));
+    drawList_ = std::move(merged);
+    guiCommands_.clear();
+}
 
 void UiSystem::AddGuiCommand(UiDrawCommand command) {
     command.rect.y = screenSize_.y - command.rect.y - command.rect.height;
     command.color = Clamped(command.color);
-    drawList_.push_back(std::move(command));
+    // In the caller's place: past the subtree of its nearest drawn ancestor-or-self object.
+    std::size_t slot = std::numeric_limits<std::size_t>::max();
+    const Component* caller = engine_ ? engine_->scene().GuiCaller() : nullptr;
+    for (const GameObject* o = caller ? caller->gameObject() : nullptr; o; o = o->parent()) {
+        if (const auto it = subtreeEnds_.find(o); it != subtreeEnds_.end()) {
+            slot = it->second;
+            break;
+        }
+    }
+    guiCommands_.emplace_back(slot, std::move(command));
 }
 
 void UiSystem::OnSceneUnloading() { pointers_.clear(); }

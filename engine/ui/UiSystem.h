@@ -7,7 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,7 +32,9 @@ class Text;
 //    there up to the nearest object handling it (PointerHandlers.h); each finger separately;
 //  layout pass: layout groups, scroll motion and scroll notifications, transform mirroring,
 //    text layout-rebuild callbacks, then the draw list of the canvases;
-//  GUI pass: Gui calls made from components' OnGUI are appended to the draw list.
+//  GUI pass: Gui calls made from components' OnGUI join the draw list in the caller's place:
+//    an object under a canvas draws its GUI right after its own subtree (under later siblings
+//    and canvases that sort higher); GUI of objects outside every canvas comes last.
 // Everything runs on real time, every frame, also at time scale 0. Hidden elements neither draw
 // nor take input. The draw list is complete once the frame has run. An object under a canvas
 // without a RectTransform is a transparent container (it takes its parent's rectangle) and
@@ -76,7 +80,8 @@ public:
     // Canvas side.
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
-    // Gui side: appends a command whose rect is in GUI coordinates (origin top-left, y down).
+    // Gui side: adds a command whose rect is in GUI coordinates (origin top-left, y down), in the
+    // place of the component whose OnGUI is running.
     void AddGuiCommand(UiDrawCommand command);
 
 private:
@@ -160,6 +165,11 @@ private:
     mutable std::vector<Node> down_;  // Collect's scratch: what each node hands to its children
     std::vector<PointerState> pointers_;
     std::vector<UiDrawCommand> drawList_;
+    // This frame's GUI commands, by where they go in the draw list, merged in at the pass's end.
+    std::vector<std::pair<std::size_t, UiDrawCommand>> guiCommands_;
+    // Per drawn object, the draw-list index just past its subtree's commands (this frame only,
+    // looked up by address, never followed).
+    std::unordered_map<const GameObject*, std::size_t> subtreeEnds_;
     bool warnedNoInput_ = false;
 };
 

@@ -67,6 +67,25 @@ TEST_F(DrawListTest, CanvasesBySortOrderThenHierarchyThenTheGuiPass) {
     EXPECT_EQ(ui_->DrawList().size(), 5u);
 }
 
+TEST_F(DrawListTest, GuiOfAnElementUnderACanvasDrawsInItsPlace) {
+    // A HUD piece drawing in the GUI pass stays under later siblings (a caption panel) and under
+    // a canvas sorting higher (a card); GUI from outside every canvas still comes last.
+    GameObject* card = MakeCanvas("Card", 2);
+    GameObject* hud = MakeCanvas("Hud", 0);
+    MakeElement(card, "CardBox", Rect{0, 0, 10, 10});
+    Image* items = MakeElement(hud, "Items", Rect{0, 0, 10, 10});
+    Image* radar = MakeElement(items->gameObject(), "Radar", Rect{0, 0, 5, 5});
+    MakeElement(radar->gameObject(), "RadarFrame", Rect{0, 0, 5, 5});
+    radar->gameObject()->AddComponent<GuiDrawer>();
+    MakeElement(hud, "Captions", Rect{0, 0, 10, 10});
+    World().CreateGameObject("Overlay")->AddComponent<GuiDrawer>();
+    Step();
+    EXPECT_EQ(DrawnNames(),
+              (std::vector<std::string>{"Items", "Radar", "RadarFrame", "<gui>", "Captions", "CardBox", "<gui>"}));
+    Step();
+    EXPECT_EQ(DrawnNames().size(), 7u);
+}
+
 TEST_F(DrawListTest, CanvasGroupAlphaMultipliesAndDrawnColourIsClamped) {
     GameObject* canvas = MakeCanvas();
     GameObject* outer = MakePanel(canvas, "Outer");
