@@ -27,14 +27,14 @@ void WarnUnknown(std::string_view name) {
     engine::Log::Warning("GameSettings: no setting named '" + std::string(name) + "'");
 }
 
-int Clamp(const SettingSpec& spec, int value) {
-    if (spec.kind == SettingKind::Choice) {
-        int best = spec.choices.front();
-        for (const int choice : spec.choices)
+int Clamp(const SettingEntry& entry, int value) {
+    if (entry.kind == SettingKind::Choice) {
+        int best = entry.choices.front();
+        for (const int choice : entry.choices)
             if (std::abs(choice - value) < std::abs(best - value)) best = choice;
         return best;
     }
-    return std::clamp(value, spec.minValue, spec.maxValue);
+    return std::clamp(value, entry.minValue, entry.maxValue);
 }
 
 }  // namespace
@@ -45,9 +45,9 @@ void GameSettings::Bind(engine::KeyValueStore* store) { gStore = store; }
 
 engine::KeyValueStore* GameSettings::BoundStore() { return gStore; }
 
-const std::vector<SettingSpec>& GameSettings::Specs() {
+const std::vector<SettingEntry>& GameSettings::Entries() {
     using K = SettingKind;
-    static const std::vector<SettingSpec> specs = {
+    static const std::vector<SettingEntry> entries = {
         {kMasterVolume, K::Range, 100, 0, 100, 10, {}},
         {kMusicVolume, K::Range, 100, 0, 100, 10, {}},
         {kEffectsVolume, K::Range, 100, 0, 100, 10, {}},
@@ -73,25 +73,25 @@ const std::vector<SettingSpec>& GameSettings::Specs() {
         {kFrameRateCap, K::Choice, 60, 0, 60, 0, {30, 60, 0}},
         {kPauseWhenUnfocused, K::Toggle, 1, 0, 1, 1, {}},
     };
-    return specs;
+    return entries;
 }
 
-const SettingSpec* GameSettings::Find(std::string_view name) {
-    for (const SettingSpec& spec : Specs())
-        if (name == spec.name) return &spec;
+const SettingEntry* GameSettings::Find(std::string_view name) {
+    for (const SettingEntry& entry : Entries())
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
 int GameSettings::Get(std::string_view name) {
     // Without saved data (tests, tools) the note counts as read: it asks once per install.
     if (name == kContentNoteSeen) return gStore ? gStore->GetInt(KeyOf(name), 0) : 1;
-    const SettingSpec* spec = Find(name);
-    if (!spec) {
+    const SettingEntry* entry = Find(name);
+    if (!entry) {
         WarnUnknown(name);
         return 0;
     }
-    if (!gStore) return spec->defaultValue;
-    return Clamp(*spec, gStore->GetInt(KeyOf(name), spec->defaultValue));
+    if (!gStore) return entry->defaultValue;
+    return Clamp(*entry, gStore->GetInt(KeyOf(name), entry->defaultValue));
 }
 
 void GameSettings::Set(std::string_view name, int value) {
@@ -100,30 +100,30 @@ void GameSettings::Set(std::string_view name, int value) {
         if (gStore) gStore->SetInt(KeyOf(name), value != 0 ? 1 : 0, engine::WriteMode::AtOnce);
         return;
     }
-    const SettingSpec* spec = Find(name);
-    if (!spec) {
+    const SettingEntry* entry = Find(name);
+    if (!entry) {
         WarnUnknown(name);
         return;
     }
-    const int clamped = Clamp(*spec, value);
+    const int clamped = Clamp(*entry, value);
     const int before = Get(name);
     if (gStore) gStore->SetInt(KeyOf(name), clamped);
     if (clamped != before) onChanged.Invoke(std::string(name));
 }
 
 void GameSettings::Step(std::string_view name, int direction) {
-    const SettingSpec* spec = Find(name);
-    if (!spec) {
+    const SettingEntry* entry = Find(name);
+    if (!entry) {
         WarnUnknown(name);
         return;
     }
     const int now = Get(name);
     const int sign = direction < 0 ? -1 : 1;
-    switch (spec->kind) {
-        case SettingKind::Range: Set(name, now + sign * spec->step); break;
+    switch (entry->kind) {
+        case SettingKind::Range: Set(name, now + sign * entry->step); break;
         case SettingKind::Toggle: Set(name, now != 0 ? 0 : 1); break;
         case SettingKind::Choice: {
-            const auto& c = spec->choices;
+            const auto& c = entry->choices;
             const auto at = std::find(c.begin(), c.end(), now) - c.begin();
             const auto count = static_cast<long>(c.size());
             Set(name, c[static_cast<std::size_t>(((at + sign) % count + count) % count)]);
@@ -133,8 +133,8 @@ void GameSettings::Step(std::string_view name, int direction) {
 }
 
 void GameSettings::ResetToDefaults() {
-    for (const SettingSpec& spec : Specs())
-        if (gStore) gStore->SetInt(KeyOf(spec.name), spec.defaultValue);
+    for (const SettingEntry& entry : Entries())
+        if (gStore) gStore->SetInt(KeyOf(entry.name), entry.defaultValue);
     onChanged.Invoke(std::string());
 }
 

@@ -16,7 +16,7 @@ namespace game {
 // one of a few listed values.
 enum class SettingKind { Range, Toggle, Choice };
 
-struct SettingSpec {
+struct SettingEntry {
     const char* name;       // stored as kKeyPrefix + name
     SettingKind kind;
     int defaultValue;
@@ -79,8 +79,8 @@ public:
     static void Bind(engine::KeyValueStore* store);
     [[nodiscard]] static engine::KeyValueStore* BoundStore();
 
-    [[nodiscard]] static const std::vector<SettingSpec>& Specs();
-    [[nodiscard]] static const SettingSpec* Find(std::string_view name);
+    [[nodiscard]] static const std::vector<SettingEntry>& Entries();
+    [[nodiscard]] static const SettingEntry* Find(std::string_view name);
 
     // Unknown names read 0 and ignore writes, with one warning each.
     [[nodiscard]] static int Get(std::string_view name);
@@ -90,7 +90,7 @@ public:
     // One step of the panel's - / + (direction -1 / +1): Range moves by its step, Toggle flips,
     // Choice cycles through its values.
     static void Step(std::string_view name, int direction);
-    // Every setting of Specs() back to its default (the language and the content note stay).
+    // Every setting of Entries() back to its default (the language and the content note stay).
     static void ResetToDefaults();
 
     // Get / 100 for percentages; Get != 0 for switches.

@@ -47,9 +47,9 @@ void Store(std::string_view action, const std::vector<std::string>& keys) {
 
 std::string KeyBindings::TraySlot(int n) { return "Tray" + std::to_string(n); }
 
-const std::vector<ActionSpec>& KeyBindings::Actions() {
-    static const std::vector<ActionSpec> actions = [] {
-        std::vector<ActionSpec> a = {
+const std::vector<ActionEntry>& KeyBindings::Actions() {
+    static const std::vector<ActionEntry> actions = [] {
+        std::vector<ActionEntry> a = {
             {engine::InputSystem::kMoveForward, "向前走", {"w", "up"}, {}},
             {engine::InputSystem::kMoveBack, "向后走", {"s", "down"}, {}},
             {engine::InputSystem::kMoveLeft, "向左走", {"a", "left"}, {}},
@@ -67,24 +67,24 @@ const std::vector<ActionSpec>& KeyBindings::Actions() {
     return actions;
 }
 
-const ActionSpec* KeyBindings::Find(std::string_view action) {
-    for (const ActionSpec& spec : Actions())
-        if (action == spec.action) return &spec;
+const ActionEntry* KeyBindings::Find(std::string_view action) {
+    for (const ActionEntry& entry : Actions())
+        if (action == entry.action) return &entry;
     return nullptr;
 }
 
 std::vector<std::string> KeyBindings::Keys(std::string_view action) {
-    const ActionSpec* spec = Find(action);
-    if (!spec) return {};
-    if (spec->remappable && Stored(action)) return Split(GameSettings::GetText(std::string(kKeyPrefix) + std::string(action)));
-    return spec->keys;
+    const ActionEntry* entry = Find(action);
+    if (!entry) return {};
+    if (entry->remappable && Stored(action)) return Split(GameSettings::GetText(std::string(kKeyPrefix) + std::string(action)));
+    return entry->keys;
 }
 
 KeyBindings::BindResult KeyBindings::Bind(std::string_view action, const std::string& key) {
-    const ActionSpec* spec = Find(action);
-    if (!spec || !spec->remappable || key.empty() || key == "escape" || key.rfind("pad ", 0) == 0) return {};
+    const ActionEntry* entry = Find(action);
+    if (!entry || !entry->remappable || key.empty() || key == "escape" || key.rfind("pad ", 0) == 0) return {};
     BindResult result{true, {}};
-    for (const ActionSpec& other : Actions()) {
+    for (const ActionEntry& other : Actions()) {
         if (action == other.action) continue;
         std::vector<std::string> keys = Keys(other.action);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
@@ -99,18 +99,18 @@ KeyBindings::BindResult KeyBindings::Bind(std::string_view action, const std::st
 }
 
 void KeyBindings::ResetToDefaults() {
-    for (const ActionSpec& spec : Actions())
-        if (spec.remappable) Store(spec.action, spec.keys);
+    for (const ActionEntry& entry : Actions())
+        if (entry.remappable) Store(entry.action, entry.keys);
     GameSettings::onChanged.Invoke("Keys");
 }
 
 bool KeyBindings::IsUnbound(std::string_view action) { return Keys(action).empty(); }
 
 void KeyBindings::ApplyTo(engine::InputSystem& input) {
-    for (const ActionSpec& spec : Actions()) {
-        std::vector<std::string> keys = Keys(spec.action);
-        keys.insert(keys.end(), spec.padButtons.begin(), spec.padButtons.end());
-        input.SetActionKeys(spec.action, std::move(keys));
+    for (const ActionEntry& entry : Actions()) {
+        std::vector<std::string> keys = Keys(entry.action);
+        keys.insert(keys.end(), entry.padButtons.begin(), entry.padButtons.end());
+        input.SetActionKeys(entry.action, std::move(keys));
     }
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 // One action the player can bind, with its default keys. Keyboard keys are the player's to
 // change; gamepad buttons ("pad ...") stay as they are.
-struct ActionSpec {
+struct ActionEntry {
     std::string action;
     std::string label;  // as the settings panel names it; empty for the tray's fixed digits
     std::vector<std::string> keys;
@@ -36,8 +36,8 @@ public:
     // "Tray1".."Tray9": the tray's slots.
     [[nodiscard]] static std::string TraySlot(int n);
 
-    [[nodiscard]] static const std::vector<ActionSpec>& Actions();
-    [[nodiscard]] static const ActionSpec* Find(std::string_view action);
+    [[nodiscard]] static const std::vector<ActionEntry>& Actions();
+    [[nodiscard]] static const ActionEntry* Find(std::string_view action);
 
     // The keyboard keys of an action: the player's, else the defaults.
     [[nodiscard]] static std::vector<std::string> Keys(std::string_view action);

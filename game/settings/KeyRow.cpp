@@ -30,12 +30,12 @@ void KeyRow::Reflect(engine::TypeBuilder<KeyRow>& type) {
 }
 
 void KeyRow::Awake() {
-    const ActionSpec* spec = KeyBindings::Find(action);
-    if (!spec || !spec->remappable) {
+    const ActionEntry* entry = KeyBindings::Find(action);
+    if (!entry || !entry->remappable) {
         engine::Log::Error(Describe() + ": no action to remap named '" + action + "'");
         return;
     }
-    if (engine::Text* label = labelText.Get()) label->SetText(spec->label);
+    if (engine::Text* label = labelText.Get()) label->SetText(entry->label);
 }
 
 std::string KeyRow::KeyLabel() const {

@@ -35,13 +35,13 @@ void SettingRow::Decrease() { GameSettings::Step(setting, -1); }
 void SettingRow::Increase() { GameSettings::Step(setting, +1); }
 
 std::string SettingRow::ValueLabel() const {
-    const SettingSpec* spec = GameSettings::Find(setting);
-    if (!spec) return "?";
+    const SettingEntry* entry = GameSettings::Find(setting);
+    if (!entry) return "?";
     const int value = GameSettings::Get(setting);
-    switch (spec->kind) {
+    switch (entry->kind) {
         case SettingKind::Toggle: return value != 0 ? onText : offText;
         case SettingKind::Choice: {
-            const auto at = std::find(spec->choices.begin(), spec->choices.end(), value) - spec->choices.begin();
+            const auto at = std::find(entry->choices.begin(), entry->choices.end(), value) - entry->choices.begin();
             if (at < static_cast<long>(choiceLabels.size())) return choiceLabels[static_cast<std::size_t>(at)];
             return std::to_string(value);
         }

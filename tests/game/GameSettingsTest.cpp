@@ -18,12 +18,12 @@ class GameSettingsTest : public settings_testing::SettingsFixture {};
 TEST_F(GameSettingsTest, StoresEverySettingUnderItsOwnKeyClampedAndResetsWithoutTouchingProgress) {
     PreferenceManager::setLevelLockingIndex(7);
     PreferenceManager::SetHintsNum(3);
-    for (const game::SettingSpec& spec : GameSettings::Specs()) {
-        EXPECT_EQ(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
-        const int other = spec.kind == game::SettingKind::Choice ? spec.choices.front() : spec.minValue;
-        GameSettings::Set(spec.name, other == spec.defaultValue ? spec.maxValue : other);
-        EXPECT_NE(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
-        EXPECT_TRUE(store_->HasKey(std::string("Settings.") + spec.name)) << spec.name;
+    for (const game::SettingEntry& entry : GameSettings::Entries()) {
+        EXPECT_EQ(GameSettings::Get(entry.name), entry.defaultValue) << entry.name;
+        const int other = entry.kind == game::SettingKind::Choice ? entry.choices.front() : entry.minValue;
+        GameSettings::Set(entry.name, other == entry.defaultValue ? entry.maxValue : other);
+        EXPECT_NE(GameSettings::Get(entry.name), entry.defaultValue) << entry.name;
+        EXPECT_TRUE(store_->HasKey(std::string("Settings.") + entry.name)) << entry.name;
     }
     GameSettings::Set(GameSettings::kMasterVolume, 250);
     EXPECT_EQ(GameSettings::Get(GameSettings::kMasterVolume), 100);
@@ -43,8 +43,8 @@ TEST_F(GameSettingsTest, StoresEverySettingUnderItsOwnKeyClampedAndResetsWithout
     GameSettings::ResetToDefaults();
     GameSettings::onChanged.Remove(id);
     EXPECT_EQ(changes, 1);
-    for (const game::SettingSpec& spec : GameSettings::Specs())
-        EXPECT_EQ(GameSettings::Get(spec.name), spec.defaultValue) << spec.name;
+    for (const game::SettingEntry& entry : GameSettings::Entries())
+        EXPECT_EQ(GameSettings::Get(entry.name), entry.defaultValue) << entry.name;
     EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), 7);
     EXPECT_EQ(PreferenceManager::GetHintsNum(), 3);
 }
