@@ -2,13 +2,13 @@
 
 #include "game/core/Constant.h"
 #include "game/enemy/EnemyAnimationController.h"
+#include "game/enemy/NextWayPointIndex.h"
 #include "game/enemy/WayPoint.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -69,22 +69,9 @@ engine::Task DogController::MoveAfter(float waitTime) {
 void DogController::redowayPointsMovement(float delay) { Move(delay); }
 
 void DogController::MoveToNextPosition() {
-    const int count = static_cast<int>(wayPointsData.size());
-    if (count == 0) return;
-    int n = 0;
-    if (moveRandomInWayPoints) {
-        currentLocation = nextLocation;
-        n = engine::Random::Range(0, count);
-    } else {
-        if (nextLocation >= count - 1) {
-            if (!isLoop) return;
-            currentLocation = -1;
-            nextLocation = -1;
-        }
-        currentLocation = nextLocation;
-        n = nextLocation + 1;
-    }
-    nextLocation = n;
+    const int n = NextWayPointIndex(static_cast<int>(wayPointsData.size()), moveRandomInWayPoints, isLoop,
+                                    currentLocation, nextLocation);
+    if (n < 0) return;
     tempLocation = n;
     WayPoint* target = WayPointAt(n);
     if (!target) return;
